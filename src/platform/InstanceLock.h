@@ -1,0 +1,26 @@
+#pragma once
+// Keeps a second copy of the program from running in the same session.
+
+#include <string>
+
+namespace pelmor {
+
+class InstanceLock {
+public:
+    explicit InstanceLock(std::string name);
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+
+    // True when this process now holds the lock, false when another copy
+    // holds it. The test and the taking are one atomic step, and the system
+    // drops the lock when the process ends, however it ends. Where the lock
+    // cannot be made at all the program runs without the guard (true).
+    bool TryAcquire();
+
+private:
+    std::string name_;
+    int handle_ = -1;
+};
+
+} // namespace pelmor

@@ -1,0 +1,54 @@
+#include "platform/InstanceLock.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
+#include <unistd.h>
+#include <utility>
+
+namespace pelmor {
+namespace {
+
+// The user's runtime directory is private to the user and the session; the
+// temporary directory is shared, so there the file name carries the user id.
+std::filesystem::path LockFilePath(const std::string& name)
+{
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
+        return std::filesystem::path(runtime) / (name + ".lock");
+    std::error_code error;
+    std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+    if (error)
+        temp = "/tmp";
+    return temp / (name + "-" + std::to_string(getuid()) + ".lock");
+}
+
+} // namespace
+
+InstanceLock::InstanceLock(std::string name) : name_(std::move(name)) {}
+
+InstanceLock::~InstanceLock()
+{
+    if (handle_ >= 0)
+        close(handle_);
+}
+
+bool InstanceLock::TryAcquire()
+{
+    if (handle_ >= 0)
+        return true;
+    const std::filesystem::path path = LockFilePath(name_);
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return true;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool heldByOther = errno == EWOULDBLOCK;
+        close(fd);
+        return !heldByOther;
+    }
+    handle_ = fd;
+    return true;
+}
+
+} // namespace pelmor

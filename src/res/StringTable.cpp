@@ -1,0 +1,34 @@
+#include "res/StringTable.h"
+
+#include "res/ResourceIds.h"
+
+#include <array>
+#include <utility>
+
+namespace pelmor::res {
+namespace {
+
+constexpr std::array<std::pair<int, std::string_view>, 10> kStrings{{
+    {IDS_ABOUTBOX, "ペルモアのバージョン情報(&A)..."},
+    {IDS_DONATIONS, "義援金リンク(&L)"},
+    {IDS_SECTION_SETUP, "Setup"},
+    {IDS_LIST_FULL, "これ以上、登録できません"},
+    {IDS_SELECT_NAME, "相手先名を選択してください"},
+    {IDS_NO_CALLER, "相手先が入力されていません"},
+    {IDS_NO_REASON, "電話または来訪にチェックがありません"},
+    {IDS_NO_DEST_NAME, "宛先名が入力されていません"},
+    {IDS_NO_DEST_ADDRESS, "メールアドレスが入力されていません"},
+    {AFX_IDP_PARSE_STRING_SIZE, "%1 文字以内で入力してください。"},
+}};
+
+} // namespace
+
+std::string_view LoadString(int id)
+{
+    for (const auto& [number, text] : kStrings)
+        if (number == id)
+            return text;
+    return {};
+}
+
+} // namespace pelmor::res

@@ -1,0 +1,11 @@
+#pragma once
+// The string table: the program's texts by number, code page 932.
+
+#include <string_view>
+
+namespace pelmor::res {
+
+// The text of string `id`; empty when the table has no such string.
+std::string_view LoadString(int id);
+
+} // namespace pelmor::res

@@ -1,0 +1,91 @@
+// Codec on glibc's iconv, whose "CP932" is the Windows code page 932.
+#include "text/Codec.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <iconv.h>
+
+namespace pelmor {
+namespace {
+
+// Bytes to skip at the start of `rest` when iconv refuses it: the lead
+// byte and the continuation bytes that follow it, up to one character. So a
+// whole character that code page 932 cannot hold, or a broken or cut-off
+// sequence, becomes one replacement, and the next character survives.
+std::size_t Utf8CharacterToSkip(std::string_view rest)
+{
+    const auto lead = static_cast<unsigned char>(rest[0]);
+    const std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xC2 && lead <= 0xDF ? 2
+                                                            : 1;
+    std::size_t skip = 1;
+    while (skip < length && skip < rest.size()) {
+        const auto next = static_cast<unsigned char>(rest[skip]);
+        if (next < 0x80 || next > 0xBF)
+            break;
+        ++skip;
+    }
+    return skip;
+}
+
+class Converter {
+public:
+    Converter(const char* to, const char* from) : handle_(iconv_open(to, from)) {}
+    ~Converter()
+    {
+        if (handle_ != reinterpret_cast<iconv_t>(-1))
+            iconv_close(handle_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Converts `input`; whatever cannot be converted is replaced by
+    // `replacement`, skipping as many input bytes as `skip` says for the
+    // rest of the input at the refused position.
+    template <typename Skip>
+    std::string Run(std::string_view input, std::string_view replacement, Skip skip)
+    {
+        std::string out;
+        if (handle_ == reinterpret_cast<iconv_t>(-1))
+            return out;
+        out.reserve(input.size() * 2);
+        char* in = const_cast<char*>(input.data());
+        std::size_t inLeft = input.size();
+        char buffer[1024];
+        while (inLeft > 0) {
+            char* outPtr = buffer;
+            std::size_t outLeft = sizeof buffer;
+            const std::size_t result = iconv(handle_, &in, &inLeft, &outPtr, &outLeft);
+            out.append(buffer, outPtr);
+            if (result != static_cast<std::size_t>(-1) || errno == E2BIG)
+                continue;
+            // EILSEQ or EINVAL (a sequence cut off at the end): replace it.
+            out.append(replacement);
+            const std::size_t n = std::min(inLeft, skip(std::string_view(in, inLeft)));
+            in += n;
+            inLeft -= n;
+            iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+        }
+        return out;
+    }
+
+private:
+    iconv_t handle_;
+};
+
+} // namespace
+
+std::string Cp932ToUtf8(std::string_view cp932)
+{
+    Converter converter("UTF-8", "CP932");
+    return converter.Run(cp932, "\xEF\xBF\xBD", [](std::string_view) { return std::size_t{1}; });
+}
+
+std::string Utf8ToCp932(std::string_view utf8)
+{
+    Converter converter("CP932", "UTF-8");
+    return converter.Run(utf8, "?", Utf8CharacterToSkip);
+}
+
+} // namespace pelmor

@@ -1,0 +1,61 @@
+#include "text/Cp932.h"
+
+namespace pelmor {
+
+unsigned NextCharCode(std::string_view text, std::size_t& pos)
+{
+    if (pos >= text.size())
+        return 0;
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    if (!IsLeadByte(lead)) {
+        ++pos;
+        return lead;
+    }
+    if (pos + 1 >= text.size()) {
+        pos = text.size();
+        return 0;
+    }
+    const auto second = static_cast<unsigned char>(text[pos + 1]);
+    pos += 2;
+    return lead * 256u + second;
+}
+
+namespace {
+
+template <typename Key>
+int CompareByCode(std::string_view a, std::string_view b, Key key)
+{
+    std::size_t pa = 0;
+    std::size_t pb = 0;
+    for (;;) {
+        const unsigned ca = key(NextCharCode(a, pa));
+        const unsigned cb = key(NextCharCode(b, pb));
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+        if (ca == 0)
+            return 0;
+    }
+}
+
+} // namespace
+
+int CodeOrder(std::string_view a, std::string_view b)
+{
+    return CompareByCode(a, b, [](unsigned code) { return code; });
+}
+
+unsigned FoldLetterCase(unsigned code)
+{
+    if (code >= 'A' && code <= 'Z')
+        return code + ('a' - 'A');
+    if (code >= 0x8260 && code <= 0x8279)
+        return code + (0x8281 - 0x8260);
+    return code;
+}
+
+int CompareIgnoringCase(std::string_view a, std::string_view b)
+{
+    return CompareByCode(a, b, FoldLetterCase);
+}
+
+} // namespace pelmor
