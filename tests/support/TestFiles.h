@@ -2,6 +2,7 @@
 // Small helpers for tests that work on real files.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,12 @@ std::string ReadBytes(const std::filesystem::path& path);
 
 // Creates or replaces the file with exactly `bytes`.
 void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
+
+// Makes `dir` read-only, runs `body` where that holds and returns its
+// result, then makes `dir` writable again. Root ignores permissions, so as
+// root `body` runs in a child process that has given up root for the
+// unprivileged "nobody" user (which can still read the files in `dir`).
+int RunWithReadOnlyDirectory(const std::filesystem::path& dir, const std::function<int()>& body);
 
 // Shows bytes as hexadecimal pairs, for readable failure messages.
 std::string Hex(std::string_view bytes);
