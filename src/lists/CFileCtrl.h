@@ -1,0 +1,48 @@
+#pragma once
+// Reads and writes the three list files in one directory.
+
+#include "lists/Tables.h"
+#include "platform/ExecutablePath.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+namespace pelmor {
+
+constexpr std::string_view kWhiteListFileName = "PelmorWhite.lst";
+constexpr std::string_view kBlackListFileName = "PelmorBlack.lst";
+constexpr std::string_view kDestListFileName = "PelmorDist.lst";
+
+// Every operation returns 0 when the file was read or written and -1 when
+// it could not be; nothing is ever shown. A save replaces the file only
+// once the whole new content is written, so a failed save leaves the old
+// file as it was.
+class CFileCtrl {
+public:
+    explicit CFileCtrl(std::filesystem::path directory = ExecutableDirectory());
+
+    std::filesystem::path ListFilePath(std::string_view fileName) const;
+
+    // Fills `table` whole with the non-blank lines of the caller list
+    // (`whiteList` not 0) or the black list, at most 500 of them. A missing
+    // file gives an empty table.
+    std::int32_t LoadNameList(NameTable& table, int whiteList);
+    // Writes the first `Count` names, each followed by CR LF.
+    std::int32_t SaveNameList(const NameTable& table, int whiteList);
+
+    // Sets `Count` and the first `Count` entries from the destination file,
+    // one destination a line: display name and address separated by TABs.
+    std::int32_t LoadDestList(DestTable& table);
+    // Writes "name TAB address CR LF" for the entries before the first
+    // empty name; `Count` is not looked at.
+    std::int32_t SaveDestList(const DestTable& table);
+
+private:
+    std::filesystem::path directory_;
+    NameTable stagingNames_;
+    std::array<DestEntry, kListCapacity> stagingDests_;
+};
+
+} // namespace pelmor
