@@ -6,6 +6,14 @@ namespace pelmor::res {
 // Dialog templates.
 constexpr int IDD_ABOUTBOX = 100;
 constexpr int IDD_PELMOR_DIALOG = 102;
+constexpr int IDD_LIST_CUSTOM = 129;
+constexpr int IDD_INPUT_LIST = 130;
+constexpr int IDD_DIST = 132;
+constexpr int IDD_INPUT_DIST = 133;
+
+// The two buttons every dialog knows.
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
 
 // Icon.
 constexpr int IDR_MAINFRAME = 128;
@@ -37,6 +45,25 @@ constexpr int IDC_BLACK_LIST_BUTTON = 1022;
 constexpr int IDC_DEST_LIST_BUTTON = 1023;
 constexpr int IDC_CLEAR = 1029;
 constexpr int IDC_CLOCK = 1030;
+
+// Controls of the About box (dialog 100).
+constexpr int IDC_VERSION = 1020;
+constexpr int IDC_LINK = 1027;
+
+// Controls of the list editors (dialogs 129, 130, 132, 133).
+constexpr int IDC_NAME_LIST = 1023;
+constexpr int IDC_ADD = 1024;
+constexpr int IDC_MODIFY = 1025;
+constexpr int IDC_DELETE = 1026;
+constexpr int IDC_NAME_INPUT = 1028;
+constexpr int IDC_DEST_ADDRESS = 1029;
+constexpr int IDC_DEST_LIST = 1031;
+constexpr int IDC_DEST_NAME = 1032;
+constexpr int IDC_SORT_BY_NAME = 1034;
+
+// System-menu commands of the main window.
+constexpr unsigned IDM_ABOUTBOX = 0x10;
+constexpr unsigned IDM_DONATIONS = 0x20;
 
 // String table.
 constexpr int IDS_ABOUTBOX = 101;

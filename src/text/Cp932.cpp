@@ -58,4 +58,17 @@ int CompareIgnoringCase(std::string_view a, std::string_view b)
     return CompareByCode(a, b, FoldLetterCase);
 }
 
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix)
+{
+    std::size_t pt = 0;
+    std::size_t pp = 0;
+    for (;;) {
+        const unsigned cp = FoldLetterCase(NextCharCode(prefix, pp));
+        if (cp == 0)
+            return true;
+        if (FoldLetterCase(NextCharCode(text, pt)) != cp)
+            return false;
+    }
+}
+
 } // namespace pelmor

@@ -35,4 +35,7 @@ inline bool EqualsIgnoringCase(std::string_view a, std::string_view b)
     return CompareIgnoringCase(a, b) == 0;
 }
 
+// True when `text` begins with `prefix`, letter case folded as above.
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix);
+
 } // namespace pelmor

@@ -72,5 +72,16 @@ TEST(EqualsIgnoringCase, FoldsOnlyAsciiAndFullWidthLatinLetters)
     EXPECT_FALSE(EqualsIgnoringCase("abc", "abcd"));
 }
 
+TEST(StartsWithIgnoringCase, ComparesWholeCharacters)
+{
+    EXPECT_TRUE(StartsWithIgnoringCase("Suzuki", "su"));
+    EXPECT_TRUE(StartsWithIgnoringCase("ＡＢＣ商事", "ａｂ"));
+    EXPECT_TRUE(StartsWithIgnoringCase("abc", ""));
+    EXPECT_TRUE(StartsWithIgnoringCase("abc", "ABC"));
+    EXPECT_FALSE(StartsWithIgnoringCase("ab", "abc"));
+    EXPECT_TRUE(StartsWithIgnoringCase("アイ", "ア"));
+    EXPECT_FALSE(StartsWithIgnoringCase("イ", "ア")) << "same lead byte, other character";
+}
+
 } // namespace
 } // namespace pelmor

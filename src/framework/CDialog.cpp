@@ -1,0 +1,476 @@
+#include "framework/CDialog.h"
+
+#include "framework/DataExchange.h"
+#include "res/Dialogs.h"
+#include "res/ResourceIds.h"
+#include "text/Cp932.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace pelmor {
+namespace {
+
+std::function<void(std::string_view)>& MessageRecorder()
+{
+    static std::function<void(std::string_view)> recorder;
+    return recorder;
+}
+
+std::function<void(CDialog&)>& ModalHook()
+{
+    static std::function<void(CDialog&)> hook;
+    return hook;
+}
+
+const DialogTemplate& TemplateById(int id)
+{
+    const DialogTemplate* dialog = res::FindDialogTemplate(id);
+    if (!dialog)
+        std::abort(); // a template number that the program does not have
+    return *dialog;
+}
+
+} // namespace
+
+CDialog::CDialog(int templateId, CDialog* owner) : template_(TemplateById(templateId)), owner_(owner) {}
+
+CDialog::~CDialog() = default;
+
+void CDialog::SetMessageRecorder(std::function<void(std::string_view)> recorder)
+{
+    MessageRecorder() = std::move(recorder);
+}
+
+void CDialog::SetModalHook(std::function<void(CDialog&)> hook)
+{
+    ModalHook() = std::move(hook);
+}
+
+int CDialog::DoModal()
+{
+    Create();
+    if (ModalHook())
+        ModalHook()(*this);
+    if (!ended_)
+        result_ = backend_->RunModal();
+    Destroy();
+    return result_;
+}
+
+void CDialog::Create()
+{
+    ended_ = false;
+    result_ = 0;
+    comboItems_.clear();
+    for (const ControlTemplate& control : template_.controls)
+        if (control.kind == ControlKind::DropDownCombo || control.kind == ControlKind::DropListCombo)
+            comboItems_[control.id];
+    backend_ = CreateDialogBackend(template_, *this, owner_ && owner_->backend_ ? owner_->backend_.get() : nullptr);
+    if (OnInitDialog()) {
+        const int first = FirstTabStop();
+        if (first != kNoControlId)
+            backend_->SetFocus(first);
+    }
+    backend_->Show();
+}
+
+void CDialog::Destroy()
+{
+    if (!backend_)
+        return;
+    OnDestroy();
+    backend_.reset();
+    comboItems_.clear();
+}
+
+void CDialog::EndDialog(int result)
+{
+    ended_ = true;
+    result_ = result;
+    if (backend_)
+        backend_->EndModal(result);
+}
+
+bool CDialog::UpdateData(bool saveAndValidate)
+{
+    CDataExchange dx(*this, saveAndValidate);
+    try {
+        DoDataExchange(dx);
+    } catch (const DataExchangeFailed&) {
+        return false;
+    }
+    return true;
+}
+
+void CDialog::DoDataExchange(CDataExchange&) {}
+
+bool CDialog::OnInitDialog()
+{
+    UpdateData(false);
+    return true;
+}
+
+bool CDialog::PreTranslateKey(Key)
+{
+    return false;
+}
+
+void CDialog::OnOK()
+{
+    if (UpdateData(true))
+        EndDialog(res::IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(res::IDCANCEL);
+}
+
+void CDialog::OnTimer(int) {}
+
+void CDialog::OnSysCommand(unsigned command)
+{
+    backend_->DefaultSystemCommand(command);
+}
+
+void CDialog::OnDestroy() {}
+
+void CDialog::OnClicked(int id, Handler handler)
+{
+    Bind(id, ControlEvent::Clicked, std::move(handler));
+}
+
+void CDialog::OnDoubleClicked(int id, Handler handler)
+{
+    Bind(id, ControlEvent::DoubleClicked, std::move(handler));
+}
+
+void CDialog::OnKillFocus(int id, Handler handler)
+{
+    Bind(id, ControlEvent::KillFocus, std::move(handler));
+}
+
+void CDialog::Bind(int id, ControlEvent event, Handler handler)
+{
+    handlers_[{id, event}] = std::move(handler);
+}
+
+// A button's command: its bound handler, else the framework's OK and cancel.
+void CDialog::Command(int id)
+{
+    if (const auto it = handlers_.find({id, ControlEvent::Clicked}); it != handlers_.end()) {
+        it->second();
+        return;
+    }
+    if (id == res::IDOK)
+        OnOK();
+    else if (id == res::IDCANCEL)
+        OnCancel();
+}
+
+void CDialog::ControlEventHappened(int controlId, ControlEvent event)
+{
+    if (event == ControlEvent::Clicked) {
+        Command(controlId);
+        return;
+    }
+    if (const auto it = handlers_.find({controlId, event}); it != handlers_.end())
+        it->second();
+}
+
+// The dialog manager's keys, as on Windows: Escape is the cancel command;
+// Enter presses a focused push button, inserts a line break in a multi-line
+// edit, and elsewhere presses the default button if it is enabled.
+bool CDialog::KeyPressed(Key key)
+{
+    if (PreTranslateKey(key))
+        return true;
+    if (key == Key::Escape) {
+        Command(res::IDCANCEL);
+        return true;
+    }
+    const int focused = backend_->FocusedControl();
+    if (const ControlTemplate* control = FindControl(focused)) {
+        if (control->kind == ControlKind::MultiLineEdit)
+            return false;
+        if (control->kind == ControlKind::PushButton) {
+            Command(focused);
+            return true;
+        }
+    }
+    const int defaultButton = DefaultButton();
+    if (defaultButton != kNoControlId && backend_->Enabled(defaultButton))
+        Command(defaultButton);
+    return true;
+}
+
+void CDialog::TimerFired(int timerId)
+{
+    OnTimer(timerId);
+}
+
+void CDialog::SystemCommandChosen(unsigned command)
+{
+    OnSysCommand(command);
+}
+
+void CDialog::CloseRequested()
+{
+    Command(res::IDCANCEL);
+}
+
+const ControlTemplate* CDialog::FindControl(int id) const
+{
+    if (id == kNoControlId)
+        return nullptr;
+    for (const ControlTemplate& control : template_.controls)
+        if (control.id == id)
+            return &control;
+    return nullptr;
+}
+
+int CDialog::FirstTabStop() const
+{
+    for (const ControlTemplate& control : template_.controls)
+        if ((control.styles & style::TabStop) && backend_->Visible(control.id) && backend_->Enabled(control.id))
+            return control.id;
+    return kNoControlId;
+}
+
+// Of several default buttons in a template the last one counts.
+int CDialog::DefaultButton() const
+{
+    int found = kNoControlId;
+    for (const ControlTemplate& control : template_.controls)
+        if (control.styles & style::DefaultButton)
+            found = control.id;
+    return found;
+}
+
+std::string CDialog::GetText(int id) const
+{
+    return backend_->Text(id);
+}
+
+void CDialog::SetText(int id, std::string_view text)
+{
+    backend_->SetText(id, text);
+}
+
+bool CDialog::GetCheck(int id) const
+{
+    return backend_->Checked(id);
+}
+
+void CDialog::SetCheck(int id, bool checked)
+{
+    backend_->SetChecked(id, checked);
+}
+
+void CDialog::EnableControl(int id, bool enabled)
+{
+    backend_->Enable(id, enabled);
+}
+
+bool CDialog::IsControlEnabled(int id) const
+{
+    return backend_->Enabled(id);
+}
+
+bool CDialog::IsControlVisible(int id) const
+{
+    return backend_->Visible(id);
+}
+
+void CDialog::SetFocus(int id)
+{
+    backend_->SetFocus(id);
+}
+
+int CDialog::FocusedControl() const
+{
+    return backend_->FocusedControl();
+}
+
+void CDialog::SetWindowTitle(std::string_view title)
+{
+    backend_->SetTitle(title);
+}
+
+void CDialog::ComboResetContent(int id)
+{
+    comboItems_[id].clear();
+    backend_->ComboClear(id);
+}
+
+int CDialog::ComboAddString(int id, std::string_view text)
+{
+    std::vector<std::string>& items = comboItems_[id];
+    const ControlTemplate* control = FindControl(id);
+    auto at = items.end();
+    if (control && (control->styles & style::Sorted))
+        at = std::upper_bound(items.begin(), items.end(), text, [](std::string_view a, const std::string& b) {
+            return CompareIgnoringCase(a, b) < 0;
+        });
+    const int index = static_cast<int>(at - items.begin());
+    items.insert(at, std::string(text));
+    backend_->ComboInsert(id, index, text);
+    return index;
+}
+
+int CDialog::ComboCount(int id) const
+{
+    const auto it = comboItems_.find(id);
+    return it == comboItems_.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+std::string CDialog::ComboItemText(int id, int index) const
+{
+    const auto it = comboItems_.find(id);
+    if (it == comboItems_.end() || index < 0 || index >= static_cast<int>(it->second.size()))
+        return {};
+    return it->second[static_cast<std::size_t>(index)];
+}
+
+int CDialog::ComboFindStringExact(int id, std::string_view text) const
+{
+    const auto it = comboItems_.find(id);
+    if (it == comboItems_.end())
+        return -1;
+    const auto& items = it->second;
+    const auto found = std::find_if(items.begin(), items.end(),
+                                    [&](const std::string& item) { return EqualsIgnoringCase(item, text); });
+    return found == items.end() ? -1 : static_cast<int>(found - items.begin());
+}
+
+int CDialog::ComboSelectString(int id, std::string_view prefix)
+{
+    const auto it = comboItems_.find(id);
+    if (it == comboItems_.end())
+        return -1;
+    const auto& items = it->second;
+    const auto found = std::find_if(items.begin(), items.end(),
+                                    [&](const std::string& item) { return StartsWithIgnoringCase(item, prefix); });
+    if (found == items.end())
+        return -1;
+    const int index = static_cast<int>(found - items.begin());
+    backend_->ComboSetCurrent(id, index);
+    return index;
+}
+
+int CDialog::ComboGetCurSel(int id) const
+{
+    return backend_->ComboCurrent(id);
+}
+
+void CDialog::ComboSetCurSel(int id, int index)
+{
+    backend_->ComboSetCurrent(id, index < ComboCount(id) ? index : -1);
+}
+
+void CDialog::ListInsertColumn(int id, std::string_view header, int widthPixels, ColumnAlign align)
+{
+    backend_->ListAddColumn(id, header, widthPixels, align);
+}
+
+void CDialog::ListDeleteAllItems(int id)
+{
+    backend_->ListClear(id);
+}
+
+void CDialog::ListInsertItem(int id, int row, std::string_view text)
+{
+    backend_->ListInsertRow(id, row, text);
+}
+
+void CDialog::ListSetItemText(int id, int row, int column, std::string_view text)
+{
+    backend_->ListSetCell(id, row, column, text);
+}
+
+int CDialog::ListItemCount(int id) const
+{
+    return backend_->ListRowCount(id);
+}
+
+std::string CDialog::ListItemText(int id, int row, int column) const
+{
+    return backend_->ListCell(id, row, column);
+}
+
+int CDialog::ListSelectedItem(int id) const
+{
+    return backend_->ListSelectedRow(id);
+}
+
+void CDialog::ListSelectItem(int id, int row)
+{
+    backend_->ListSelectRow(id, row);
+}
+
+std::int64_t CDialog::GetTime(int id) const
+{
+    return backend_->Time(id);
+}
+
+void CDialog::SetTime(int id, std::int64_t seconds)
+{
+    backend_->SetTime(id, seconds);
+}
+
+void CDialog::SetTimer(int timerId, int milliseconds)
+{
+    backend_->SetTimer(timerId, milliseconds);
+}
+
+void CDialog::KillTimer(int timerId)
+{
+    backend_->KillTimer(timerId);
+}
+
+void CDialog::MessageBoxWarning(std::string_view text)
+{
+    if (MessageRecorder())
+        MessageRecorder()(text);
+    else
+        backend_->ShowWarning(text);
+}
+
+Rect CDialog::GetWindowRect() const
+{
+    return backend_->WindowRect();
+}
+
+Rect CDialog::GetNormalRect() const
+{
+    return backend_->NormalRect();
+}
+
+void CDialog::MoveAndShow(std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy)
+{
+    backend_->MoveAndShow(x, y, cx, cy);
+}
+
+void CDialog::SetWindowIcon()
+{
+    backend_->SetWindowIcon();
+}
+
+void CDialog::AppendSystemMenuSeparator()
+{
+    backend_->AppendSystemMenuSeparator();
+}
+
+void CDialog::AppendSystemMenuItem(unsigned command, std::string_view text)
+{
+    backend_->AppendSystemMenuItem(command, text);
+}
+
+void CDialog::MakeLink(int id)
+{
+    backend_->MakeLink(id);
+}
+
+} // namespace pelmor

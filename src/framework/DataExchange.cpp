@@ -1,0 +1,75 @@
+#include "framework/DataExchange.h"
+
+#include "framework/CDialog.h"
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
+
+namespace pelmor {
+
+void CDataExchange::Fail()
+{
+    if (lastControl_ != -1 && dialog_.IsOpen())
+        dialog_.SetFocus(lastControl_);
+    throw DataExchangeFailed{};
+}
+
+void DDX_Text(CDataExchange& dx, int id, std::string& value)
+{
+    dx.PrepareControl(id);
+    if (dx.Saving())
+        value = dx.Dialog().GetText(id);
+    else
+        dx.Dialog().SetText(id, value);
+}
+
+void DDX_CBString(CDataExchange& dx, int id, std::string& value)
+{
+    dx.PrepareControl(id);
+    CDialog& dialog = dx.Dialog();
+    if (dx.Saving()) {
+        value = dialog.GetText(id);
+        return;
+    }
+    if (value.empty() || dialog.ComboSelectString(id, value) < 0)
+        dialog.SetText(id, value);
+}
+
+void DDX_CBIndex(CDataExchange& dx, int id, std::int32_t& value)
+{
+    dx.PrepareControl(id);
+    if (dx.Saving())
+        value = dx.Dialog().ComboGetCurSel(id);
+    else
+        dx.Dialog().ComboSetCurSel(id, value);
+}
+
+void DDX_Check(CDataExchange& dx, int id, std::int32_t& value)
+{
+    dx.PrepareControl(id);
+    if (dx.Saving())
+        value = dx.Dialog().GetCheck(id) ? 1 : 0;
+    else
+        dx.Dialog().SetCheck(id, value == 1);
+}
+
+void DDX_DateTimeCtrl(CDataExchange& dx, int id, std::int64_t& value)
+{
+    dx.PrepareControl(id);
+    if (dx.Saving())
+        value = dx.Dialog().GetTime(id);
+    else
+        dx.Dialog().SetTime(id, value);
+}
+
+void DDV_MaxChars(CDataExchange& dx, const std::string& value, int maxBytes)
+{
+    if (!dx.Saving() || value.size() <= static_cast<std::size_t>(maxBytes))
+        return;
+    std::string message(res::LoadString(res::AFX_IDP_PARSE_STRING_SIZE));
+    if (const auto at = message.find("%1"); at != std::string::npos)
+        message.replace(at, 2, std::to_string(maxBytes));
+    dx.Dialog().MessageBoxWarning(message);
+    dx.Fail();
+}
+
+} // namespace pelmor
