@@ -1,0 +1,20 @@
+#pragma once
+// The mailto: URL that opens a new message in the mail program.
+
+#include "lists/Tables.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pelmor {
+
+// "mailto:ADDRESS?Subject=【ペルモア】CALLER様より&body=BODY". The address is
+// that of entry `destIndex` of `destList`; with -1, or an empty address,
+// the URL names no recipient. "&body=" is left out when `body` is empty.
+// In the caller name and the body "%", "&", "#", CR and LF are escaped so
+// that they stay text; every other byte, the address's included, is raw.
+std::string MailUrl(std::string_view callerName, std::int32_t destIndex, std::string_view body,
+                    const DestTable& destList);
+
+} // namespace pelmor
