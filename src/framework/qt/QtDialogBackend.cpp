@@ -129,8 +129,8 @@ private:
     T* As(int id) const { return dynamic_cast<T*>(Widget(id)); }
     int IdOf(const QWidget* widget) const;
     QWidget* CreateControl(const ControlTemplate& control, const QFont& font);
-    void Watch(QWidget* widget);
     void ShowSystemMenu(const QPoint& at);
+    void Activate();
     void Report(int id, ControlEvent event) { events_.ControlEventHappened(id, event); }
 
     DialogEvents& events_;
@@ -257,12 +257,10 @@ QWidget* QtDialogBackend::CreateControl(const ControlTemplate& control, const QF
             combo->setEditable(true);
             combo->setInsertPolicy(QComboBox::NoInsert);
             combo->setCompleter(nullptr);
-            Watch(combo->lineEdit());
         }
         // The template's height is the height of the open list.
         const int listHeight = DialogUnitsToPixelsY(control.cy, base_);
         combo->setMaxVisibleItems(std::max(5, listHeight / QFontMetrics(font).height() - 2));
-        Watch(combo);
         return combo;
     }
     case ControlKind::ListView: {
@@ -276,7 +274,6 @@ QWidget* QtDialogBackend::CreateControl(const ControlTemplate& control, const QF
         table->setShowGrid(true);
         table->setWordWrap(false);
         table->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 4);
-        table->viewport()->installEventFilter(this);
         return table;
     }
     case ControlKind::DatePicker:
@@ -289,11 +286,6 @@ QWidget* QtDialogBackend::CreateControl(const ControlTemplate& control, const QF
     }
     }
     return new QWidget(window_);
-}
-
-void QtDialogBackend::Watch(QWidget* widget)
-{
-    widget->installEventFilter(this);
 }
 
 QWidget* QtDialogBackend::Widget(int id) const
@@ -313,13 +305,15 @@ int QtDialogBackend::IdOf(const QWidget* widget) const
 
 bool QtDialogBackend::eventFilter(QObject* watched, QEvent* event)
 {
+    // The filter is the application's: it sees every event of every window
+    // and takes those of this one.
     auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != window_)
+        return false;
     switch (event->type()) {
     case QEvent::KeyPress: {
         // Keys reach the dialog before the control that has the focus, as
         // the dialog manager sees them on Windows.
-        if (!widget || widget->window() != window_)
-            break;
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
             return events_.KeyPressed(Key::Enter);
@@ -338,8 +332,8 @@ bool QtDialogBackend::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::FocusOut: {
-        // A combo box loses the focus when it and its edit field both lose it
-        // to something else; opening its own list is no loss.
+        // A combo box loses the focus when it and its edit field lose it to
+        // something else; opening its own list is no loss.
         if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
             break;
         const int id = IdOf(widget);
@@ -348,7 +342,7 @@ bool QtDialogBackend::eventFilter(QObject* watched, QEvent* event)
         const QWidget* next = QApplication::focusWidget();
         if (next && IdOf(next) == id)
             break;
-        if (watched == Widget(id) || watched == As<QComboBox>(id)->lineEdit())
+        if (watched == Widget(id))
             Report(id, ControlEvent::KillFocus);
         break;
     }
@@ -386,7 +380,16 @@ void QtDialogBackend::MoveAndShow(std::int32_t x, std::int32_t y, std::int32_t, 
     placed_ = true;
     window_->show();
     window_->raise();
+    Activate();
+}
+
+// Asks the desktop to make the window the active one, and waits for it to
+// say so, so that the focus set during initialisation takes effect.
+void QtDialogBackend::Activate()
+{
     window_->activateWindow();
+    for (int i = 0; i < 10 && !window_->isActiveWindow(); ++i)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
 }
 
 void QtDialogBackend::AppendSystemMenuItem(unsigned command, std::string_view text)
@@ -425,7 +428,7 @@ void QtDialogBackend::Show()
         placed_ = true;
     }
     window_->show();
-    window_->activateWindow();
+    Activate();
 }
 
 void QtDialogBackend::SetTimer(int timerId, int milliseconds)
@@ -665,7 +668,6 @@ void QtDialogBackend::MakeLink(int id)
     label->setPalette(palette);
     label->setCursor(Qt::PointingHandCursor);
     label->setProperty("pelmorLink", true);
-    Watch(label);
 }
 
 void QtDialogBackend::UserClick(int id)

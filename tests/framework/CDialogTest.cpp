@@ -1,0 +1,177 @@
+#include "framework/CDialog.h"
+#include "framework/DataExchange.h"
+#include "framework/DialogUnits.h"
+#include "res/ResourceIds.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace pelmor {
+namespace {
+
+using namespace res;
+
+// The main window's template with a few handlers that record what ran.
+class ProbeDialog : public CDialog {
+public:
+    ProbeDialog() : CDialog(IDD_PELMOR_DIALOG, nullptr)
+    {
+        OnKillFocus(IDC_CALLER, [this] { log.push_back("kill-focus caller"); });
+        OnClicked(IDC_CLEAR, [this] { log.push_back("click clear"); });
+    }
+    std::vector<std::string> log;
+    std::string caller;
+    std::string matter;
+    std::int32_t dest = -1;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override
+    {
+        DDX_Text(dx, IDC_MATTER, matter);
+        DDX_CBString(dx, IDC_CALLER, caller);
+        DDX_CBIndex(dx, IDC_DEST, dest);
+        DDV_MaxChars(dx, caller, 100);
+    }
+    void OnOK() override { log.push_back("ok"); }
+};
+
+class CDialogTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        CDialog::SetMessageRecorder([this](std::string_view text) { messages.emplace_back(text); });
+        dialog.Create();
+    }
+    void TearDown() override
+    {
+        dialog.Destroy();
+        CDialog::SetMessageRecorder(nullptr);
+    }
+    ProbeDialog dialog;
+    std::vector<std::string> messages;
+};
+
+TEST_F(CDialogTest, SortedComboKeepsAnOrderThatIgnoresCase)
+{
+    for (const char* name : {"b", "A", "c", "B", "ａ", "Ａb"})
+        dialog.ComboAddString(IDC_CALLER, name);
+    std::vector<std::string> items;
+    for (int i = 0; i < dialog.ComboCount(IDC_CALLER); ++i)
+        items.push_back(dialog.ComboItemText(IDC_CALLER, i));
+    EXPECT_EQ(items, (std::vector<std::string>{"A", "b", "B", "c", "ａ", "Ａb"}));
+    EXPECT_EQ(dialog.ComboFindStringExact(IDC_CALLER, "C"), 3);
+    EXPECT_EQ(dialog.ComboFindStringExact(IDC_CALLER, "ａB"), 5);
+    EXPECT_EQ(dialog.ComboFindStringExact(IDC_CALLER, "x"), -1);
+
+    // The unsorted destination box keeps the order of adding.
+    dialog.ComboAddString(IDC_DEST, "z");
+    dialog.ComboAddString(IDC_DEST, "a");
+    EXPECT_EQ(dialog.ComboItemText(IDC_DEST, 0), "z");
+    EXPECT_EQ(dialog.ComboGetCurSel(IDC_DEST), -1) << "adding selects nothing";
+}
+
+TEST_F(CDialogTest, WritingAComboSelectsTheFirstItemBeginningWithTheText)
+{
+    for (const char* name : {"Suzuki", "Sato", "Tanaka"})
+        dialog.ComboAddString(IDC_CALLER, name);
+    const struct {
+        const char* value;
+        const char* shown;
+    } cases[] = {
+        {"sa", "Sato"},        // first item in box order that begins with it
+        {"SUZUKI", "Suzuki"},  // the name as registered
+        {"Yamada", "Yamada"},  // no item: the text itself
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        dialog.caller = c.value;
+        dialog.UpdateData(false);
+        EXPECT_EQ(dialog.GetText(IDC_CALLER), c.shown);
+        ASSERT_TRUE(dialog.UpdateData(true));
+        EXPECT_EQ(dialog.caller, c.shown);
+    }
+    dialog.ComboResetContent(IDC_CALLER);
+    EXPECT_EQ(dialog.GetText(IDC_CALLER), "") << "resetting empties the edit field";
+    EXPECT_EQ(dialog.ComboCount(IDC_CALLER), 0);
+}
+
+TEST_F(CDialogTest, OverlongTextFailsTheReadingWithTheMessageAndFocusOnTheLastControl)
+{
+    dialog.SetText(IDC_CALLER, std::string(100, 'x'));
+    EXPECT_TRUE(dialog.UpdateData(true));
+    EXPECT_TRUE(messages.empty());
+
+    dialog.SetText(IDC_CALLER, std::string(51 * 2, '\x88'));  // 51 double-byte characters? no: 102 bytes
+    EXPECT_FALSE(dialog.UpdateData(true));
+    EXPECT_EQ(dialog.caller.size(), 102u) << "the members already hold what was read";
+    EXPECT_EQ(messages, (std::vector<std::string>{"100 文字以内で入力してください。"}));
+    EXPECT_EQ(dialog.FocusedControl(), IDC_DEST);
+}
+
+TEST_F(CDialogTest, MultiLineTextKeepsCrLfLineBreaks)
+{
+    dialog.matter = "一行目\r\n二行目\r\n";
+    dialog.UpdateData(false);
+    dialog.matter.clear();
+    ASSERT_TRUE(dialog.UpdateData(true));
+    EXPECT_EQ(dialog.matter, "一行目\r\n二行目\r\n");
+}
+
+TEST_F(CDialogTest, LosingTheFocusRunsBeforeTheClickThatTookIt)
+{
+    dialog.Backend().UserFocus(IDC_CALLER);
+    ASSERT_EQ(dialog.FocusedControl(), IDC_CALLER);
+    dialog.Backend().UserClick(IDC_CLEAR);
+    EXPECT_EQ(dialog.log, (std::vector<std::string>{"kill-focus caller", "click clear"}));
+    EXPECT_EQ(dialog.FocusedControl(), IDC_CLEAR);
+}
+
+TEST_F(CDialogTest, EnterAndEscapeAsTheDialogManagerHandlesThem)
+{
+    // The default button is the hidden, disabled OK: Enter in an edit does nothing.
+    dialog.Backend().UserFocus(IDC_CALL_AGAIN_WHEN);
+    dialog.EnableControl(IDC_CALL_AGAIN_WHEN, true);
+    dialog.Backend().UserFocus(IDC_CALL_AGAIN_WHEN);
+    dialog.Backend().UserKey(Key::Enter);
+    EXPECT_TRUE(dialog.log.empty());
+
+    // Enter on a focused push button presses it.
+    dialog.Backend().UserFocus(IDC_CLEAR);
+    dialog.Backend().UserKey(Key::Enter);
+    EXPECT_EQ(dialog.log, (std::vector<std::string>{"click clear"}));
+
+    // Return in the matter text is a line break.
+    dialog.Backend().UserFocus(IDC_MATTER);
+    dialog.Backend().UserKey(Key::Enter);
+    ASSERT_TRUE(dialog.UpdateData(true));
+    EXPECT_EQ(dialog.matter, "\r\n");
+
+    EXPECT_FALSE(dialog.HasEnded());
+    dialog.Backend().UserKey(Key::Escape);
+    EXPECT_TRUE(dialog.HasEnded());
+    EXPECT_EQ(dialog.Result(), IDCANCEL);
+}
+
+TEST_F(CDialogTest, TheFocusStartsOnTheFirstTabStopAndHiddenControlsStayHidden)
+{
+    EXPECT_EQ(dialog.FocusedControl(), IDC_DEST);
+    EXPECT_FALSE(dialog.IsControlVisible(IDOK));
+    EXPECT_FALSE(dialog.IsControlEnabled(IDOK));
+    EXPECT_FALSE(dialog.IsControlVisible(IDC_BLACK));
+    EXPECT_TRUE(dialog.IsControlVisible(IDC_SEND));
+}
+
+TEST(DialogUnits, ConvertLikeWindows)
+{
+    const BaseUnits base{6, 12};
+    EXPECT_EQ(DialogUnitsToPixelsX(207, base), 311);  // 207 * 6 / 4 = 310.5, rounded up
+    EXPECT_EQ(DialogUnitsToPixelsY(421, base), 632);  // 421 * 12 / 8 = 631.5
+    EXPECT_EQ(DialogUnitsToPixelsX(4, base), 6);
+    EXPECT_EQ(AverageCharWidth(5 * 52 + 10), 5);      // (270 / 26 + 1) / 2
+}
+
+} // namespace
+} // namespace pelmor
