@@ -20,6 +20,13 @@ struct NameTable {
 struct DestEntry {
     std::string Name;
     std::string Address;
+
+    // Exchanging two entries swaps their strings' storage, copying no text.
+    friend void swap(DestEntry& a, DestEntry& b) noexcept
+    {
+        a.Name.swap(b.Name);
+        a.Address.swap(b.Address);
+    }
 };
 
 // The destination list: the entries before the first empty `Name`. The

@@ -5,7 +5,10 @@
 // file, section or key reads as the caller's default; a write replaces the
 // key's value in place or adds the key at the end of its section, creates
 // the file and the section when they do not exist, and leaves every other
-// line as it was. Lines end with CR LF, as Windows writes them.
+// line as it was, byte for byte. Lines that are written end with CR LF, as
+// Windows writes them; lines ending in a lone LF read as well. Lines whose
+// first non-blank character is ";" are comments. When a section or a key
+// appears twice, the first one counts.
 
 #include <filesystem>
 #include <optional>
@@ -18,16 +21,24 @@ namespace pelmor {
 std::optional<std::string> FindProfileValue(std::string_view fileText, std::string_view section,
                                             std::string_view key);
 
-// The file's text with `key` of `section` set to `value`.
+// The file's text with `key` of `section` set to `value`. A key that is
+// there keeps everything before its value and gets CR LF; a new key goes
+// after the last line of its section that is neither blank nor a comment
+// (a missing line end on that line is added first); a new section goes at
+// the end of the text.
 std::string SetProfileValue(std::string_view fileText, std::string_view section,
                             std::string_view key, std::string_view value);
 
 // Reads an integer; `defaultValue` when the file, section or key is
-// missing or the value does not start with a decimal number.
+// missing or the value does not start with a decimal number. The value is
+// read as blanks, an optional sign and decimal digits; text after the
+// digits is ignored, and a number outside the range of int gives the
+// default.
 int GetProfileInt(const std::filesystem::path& file, std::string_view section,
                   std::string_view key, int defaultValue);
 
-// Writes `value` as signed decimal text. False when the file could not be
+// Writes `value` as signed decimal text. The file is replaced whole, only
+// once the new content is on disk. False when the file could not be read or
 // written; the file is then as it was.
 bool WriteProfileInt(const std::filesystem::path& file, std::string_view section,
                      std::string_view key, int value);

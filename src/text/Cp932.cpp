@@ -44,6 +44,18 @@ int CodeOrder(std::string_view a, std::string_view b)
     return CompareByCode(a, b, [](unsigned code) { return code; });
 }
 
+std::string CodeOrderKey(std::string_view text)
+{
+    std::string key;
+    key.reserve(text.size() * 2);
+    std::size_t pos = 0;
+    for (unsigned code; (code = NextCharCode(text, pos)) != 0;) {
+        key += static_cast<char>(code >> 8);
+        key += static_cast<char>(code & 0xFF);
+    }
+    return key;
+}
+
 unsigned FoldLetterCase(unsigned code)
 {
     if (code >= 'A' && code <= 'Z')

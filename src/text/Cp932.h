@@ -3,6 +3,7 @@
 // The character walk, the orders built on it and the case-folded compare.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace pelmor {
@@ -22,6 +23,11 @@ unsigned NextCharCode(std::string_view text, std::size_t& pos);
 // Case-sensitive order of two texts, character by character by code
 // (unsigned). Negative, zero or positive like strcmp.
 int CodeOrder(std::string_view a, std::string_view b);
+
+// A key whose plain byte order (as unsigned bytes, a prefix first) is the
+// CodeOrder of the texts: each character's code as two bytes, high first,
+// up to the end of the text. For comparing the same texts many times.
+std::string CodeOrderKey(std::string_view text);
 
 // Folds only ASCII A-Z to a-z and full-width Ａ-Ｚ (8260-8279) to ａ-ｚ
 // (8281-829A); every other code is returned unchanged.

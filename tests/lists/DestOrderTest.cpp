@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "text/Cp932.h"
+
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <string>
 
 namespace pelmor {
@@ -95,6 +99,36 @@ TEST(SortDestList, FullTableInReverseOrderEndsSorted)
         DestTable table = MakeDestTable(reversed);
         SortDestList(table, flag);
         EXPECT_EQ(RowsOf(table), sorted);
+    }
+}
+
+// The ordering must be the stable order of CodeOrder, also for long keys
+// that share long beginnings and for texts with bytes that are not valid
+// code page 932.
+TEST(SortDestList, MatchesAStableSortByCodeOrder)
+{
+    const std::string pieces[] = {"a", "A", "ｱ", "ア", "亜", "営業部", "\x81", "\xFC", "x@example.com", "1"};
+    unsigned seed = 7;
+    const auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    for (int round = 0; round < 50; ++round) {
+        DestTable table;
+        std::vector<DestEntry> expected;
+        const int count = 2 + static_cast<int>(next() % 60);
+        for (int i = 0; i < count; ++i) {
+            std::string name = "営業部第一課";  // a long shared beginning
+            for (unsigned n = next() % 6; n > 0; --n)
+                name += pieces[next() % std::size(pieces)];
+            table.Entries[i] = {name, std::to_string(i)};
+            expected.push_back(table.Entries[i]);
+        }
+        table.Count = count;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const DestEntry& a, const DestEntry& b) { return CodeOrder(a.Name, b.Name) < 0; });
+        SortDestList(table, 1);
+        for (int i = 0; i < count; ++i) {
+            ASSERT_EQ(table.Entries[i].Name, expected[i].Name) << "round " << round << " row " << i;
+            ASSERT_EQ(table.Entries[i].Address, expected[i].Address) << "round " << round << " row " << i;
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "text/Cp932.h"
 
+#include "TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,6 +60,27 @@ TEST(CodeOrder, EqualTextsAndTrailingLeadByte)
     EXPECT_EQ(CodeOrder("", ""), 0);
     EXPECT_EQ(CodeOrder("a\x88", "a"), 0) << "a cut-off character is the end";
     EXPECT_NE(CodeOrder("a", "A"), 0);
+}
+
+// Comparing the keys of two texts must give their CodeOrder on every text,
+// also on bytes that are not valid code page 932.
+TEST(CodeOrderKey, OrdersAsCodeOrder)
+{
+    const auto sign = [](int n) { return (n > 0) - (n < 0); };
+    const char alphabet[] = {'\0', 'A', 'a', '\x5C', '\x40', '\x81', '\x9F', '\xA1', '\xE0', '\xFC'};
+    unsigned seed = 12345;
+    const auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    for (int i = 0; i < 20000; ++i) {
+        std::string a;
+        for (unsigned n = next() % 7; n > 0; --n)
+            a += alphabet[next() % sizeof alphabet];
+        // Often share a prefix, so the difference falls inside characters.
+        std::string b = a.substr(0, next() % (a.size() + 1));
+        for (unsigned n = next() % 4; n > 0; --n)
+            b += alphabet[next() % sizeof alphabet];
+        ASSERT_EQ(sign(CodeOrderKey(a).compare(CodeOrderKey(b))), sign(CodeOrder(a, b)))
+            << test::Hex(a) << " vs " << test::Hex(b);
+    }
 }
 
 TEST(EqualsIgnoringCase, FoldsOnlyAsciiAndFullWidthLatinLetters)

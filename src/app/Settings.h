@@ -1,0 +1,63 @@
+#pragma once
+// The program's seven settings in the "Setup" section of its settings file:
+// read while the main window opens, written when it is destroyed.
+
+#include "app/WindowPlacement.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <utility>
+
+namespace pelmor {
+
+struct SettingKey {
+    std::string_view name;
+    std::int32_t defaultValue;
+};
+
+// The keys and their defaults.
+namespace setting {
+inline constexpr SettingKey kDonationsLink{"DonationsLink", 1}; // 1: the system menu offers the donation page
+inline constexpr SettingKey kLeft{"Left", 0};                   // the main window's normal rectangle
+inline constexpr SettingKey kTop{"Top", 0};
+inline constexpr SettingKey kRight{"Right", 639};
+inline constexpr SettingKey kBottom{"Bottom", 319};
+inline constexpr SettingKey kPelmorJob{"PelmorJob", 0}; // the DeliveryMode
+inline constexpr SettingKey kDistSort{"DistSort", 1};   // SortByName: 1 by name, else by address
+} // namespace setting
+
+// Each operation opens the file, reads or writes, and closes it. A missing
+// file, section or key reads as the key's default; a write that fails is
+// not reported and leaves the file as it was.
+class Settings {
+public:
+    explicit Settings(std::filesystem::path file) : file_(std::move(file)) {}
+
+    const std::filesystem::path& File() const { return file_; }
+
+    // Reads DonationsLink, writes the value just read back under the same
+    // key (so a first start creates the file), and returns it.
+    std::int32_t ReadDonationsLink() const;
+
+    // Left, Top, Right and Bottom, read in this order.
+    SavedRect ReadSavedRect() const;
+
+    // PelmorJob as stored; the caller maps values outside the delivery
+    // modes.
+    std::int32_t ReadDeliveryMode() const;
+
+    // DistSort as stored.
+    std::int32_t ReadSortByName() const;
+
+    // Writes Left, Top, Right, Bottom, PelmorJob and DistSort, in this order.
+    void SaveSettings(const SavedRect& normalRect, std::int32_t deliveryMode, std::int32_t sortByName) const;
+
+private:
+    std::int32_t Read(const SettingKey& key) const;
+    void Write(const SettingKey& key, std::int32_t value) const;
+
+    std::filesystem::path file_;
+};
+
+} // namespace pelmor

@@ -1,0 +1,12 @@
+#include "app/SettingsFile.h"
+
+#include "platform/ExecutablePath.h"
+
+namespace pelmor {
+
+std::filesystem::path LocateSettingsFile()
+{
+    return FileNextToExecutable(kSettingsFileName);
+}
+
+} // namespace pelmor

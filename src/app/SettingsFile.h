@@ -1,0 +1,15 @@
+#pragma once
+// Where the settings file lives: next to the executable.
+
+#include <filesystem>
+#include <string_view>
+
+namespace pelmor {
+
+constexpr std::string_view kSettingsFileName = "Pelmor.ini";
+
+// "Pelmor.ini" in the directory of the running executable, whatever the
+// current directory and whatever the executable is called.
+std::filesystem::path LocateSettingsFile();
+
+} // namespace pelmor

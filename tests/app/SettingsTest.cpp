@@ -1,0 +1,98 @@
+#include "app/Settings.h"
+
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace pelmor {
+namespace {
+
+using test::Hex;
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
+
+TEST(Settings, FirstStartCreatesTheFileAndCloseAppendsTheKeysInOrder)
+{
+    TempDir dir;
+    const Settings settings(dir / "Pelmor.ini");
+    EXPECT_EQ(settings.ReadDonationsLink(), 1);
+    EXPECT_EQ(ReadBytes(settings.File()), "[Setup]\r\nDonationsLink=1\r\n");
+
+    EXPECT_EQ(settings.ReadSavedRect(), (SavedRect{0, 0, 639, 319}));
+    EXPECT_EQ(settings.ReadDeliveryMode(), 0);
+    EXPECT_EQ(settings.ReadSortByName(), 1);
+
+    settings.SaveSettings({-1280, -40, -640, 280}, 2, 0);
+    const std::string expected = "[Setup]\r\nDonationsLink=1\r\nLeft=-1280\r\nTop=-40\r\nRight=-640\r\n"
+                                 "Bottom=280\r\nPelmorJob=2\r\nDistSort=0\r\n";
+    EXPECT_EQ(ReadBytes(settings.File()), expected) << Hex(ReadBytes(settings.File()));
+    EXPECT_EQ(settings.ReadSavedRect(), (SavedRect{-1280, -40, -640, 280}));
+    EXPECT_EQ(settings.ReadDeliveryMode(), 2);
+    EXPECT_EQ(settings.ReadSortByName(), 0);
+}
+
+TEST(Settings, DonationsLinkIsWrittenBackUnchanged)
+{
+    for (const char* value : {"0", "2", "-1"}) {
+        SCOPED_TRACE(value);
+        TempDir dir;
+        const std::string before = std::string("[Setup]\r\nDonationsLink=") + value + "\r\nLeft=7\r\n";
+        WriteBytes(dir / "Pelmor.ini", before);
+        EXPECT_EQ(Settings(dir / "Pelmor.ini").ReadDonationsLink(), std::stoi(value));
+        EXPECT_EQ(ReadBytes(dir / "Pelmor.ini"), before);
+    }
+}
+
+TEST(Settings, SaveChangesOnlyTheValuesOfAHandEditedFile)
+{
+    TempDir dir;
+    const Settings settings(dir / "Pelmor.ini");
+    // What the save must leave alone, byte for byte.
+    const std::string head = "; Pelmor\r\n\r\n[Other]\r\nLeft=99\r\n\r\n[SETUP]\nDonationsLink=0\r\n";
+    const std::string tail = "\r\n[Tail]\r\nx=1";
+    WriteBytes(settings.File(), head + "left=5\r\n; where the window was\r\ntop = -7\n" + tail);
+    EXPECT_EQ(settings.ReadSavedRect(), (SavedRect{5, -7, 639, 319}));
+
+    settings.SaveSettings({-1200, 30, -560, 350}, 1, 0);
+    const std::string expected = head + "left=-1200\r\n; where the window was\r\ntop = 30\r\n"
+                                        "Right=-560\r\nBottom=350\r\nPelmorJob=1\r\nDistSort=0\r\n" + tail;
+    EXPECT_EQ(ReadBytes(settings.File()), expected) << Hex(ReadBytes(settings.File()));
+    EXPECT_EQ(settings.ReadSavedRect(), (SavedRect{-1200, 30, -560, 350}));
+}
+
+TEST(Settings, MissingFileSectionOrKeyGivesTheDefaults)
+{
+    const char* const files[] = {
+        nullptr, // no file at all
+        "[Other]\r\nLeft=5\r\nTop=5\r\nRight=5\r\nBottom=5\r\nPelmorJob=2\r\nDistSort=0\r\n",
+        "[Setup]\r\n; Left=5\r\n",
+    };
+    for (const char* content : files) {
+        SCOPED_TRACE(content ? content : "no file");
+        TempDir dir;
+        const Settings settings(dir / "Pelmor.ini");
+        if (content)
+            WriteBytes(settings.File(), content);
+        EXPECT_EQ(settings.ReadSavedRect(), (SavedRect{0, 0, 639, 319}));
+        EXPECT_EQ(settings.ReadDeliveryMode(), 0);
+        EXPECT_EQ(settings.ReadSortByName(), 1);
+        EXPECT_EQ(std::filesystem::exists(settings.File()), content != nullptr) << "reading writes nothing";
+    }
+}
+
+TEST(Settings, SaveIntoAReadOnlyDirectoryLeavesTheOldFile)
+{
+    TempDir dir;
+    const Settings settings(dir / "Pelmor.ini");
+    const std::string before = "[Setup]\r\nDonationsLink=1\r\nLeft=3\r\n";
+    WriteBytes(settings.File(), before);
+    test::RunWithReadOnlyDirectory(dir.Path(), [&] {
+        settings.SaveSettings({10, 20, 30, 40}, 1, 0);
+        return 0;
+    });
+    EXPECT_EQ(ReadBytes(settings.File()), before);
+}
+
+} // namespace
+} // namespace pelmor
