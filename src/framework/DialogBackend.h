@@ -114,6 +114,6 @@ std::unique_ptr<DialogBackend> CreateDialogBackend(const DialogTemplate& dialog,
                                                    DialogBackend* owner);
 
 // The bounding rectangle of all screens.
-Rect VirtualScreen();
+Rect VirtualScreenRect();
 
 } // namespace pelmor

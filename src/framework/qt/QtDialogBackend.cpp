@@ -131,6 +131,7 @@ private:
     QWidget* CreateControl(const ControlTemplate& control, const QFont& font);
     void ShowSystemMenu(const QPoint& at);
     void Activate();
+    void FitOneLineLabel(QLabel* label) const;
     void Report(int id, ControlEvent event) { events_.ControlEventHappened(id, event); }
 
     DialogEvents& events_;
@@ -175,8 +176,13 @@ QtDialogBackend::QtDialogBackend(const DialogTemplate& dialog, DialogEvents& eve
 
     for (const ControlTemplate& control : dialog.controls) {
         QWidget* widget = CreateControl(control, font);
+        int height = DialogUnitsToPixelsY(control.cy, base_);
+        // A combo box's template height is that of its open list; closed, it
+        // is as high as its font makes it.
+        if (control.kind == ControlKind::DropDownCombo || control.kind == ControlKind::DropListCombo)
+            height = widget->sizeHint().height();
         widget->setGeometry(DialogUnitsToPixelsX(control.x, base_), DialogUnitsToPixelsY(control.y, base_),
-                            DialogUnitsToPixelsX(control.cx, base_), DialogUnitsToPixelsY(control.cy, base_));
+                            DialogUnitsToPixelsX(control.cx, base_), height);
         widget->setVisible(!(control.styles & style::Hidden));
         widget->setEnabled(!(control.styles & style::Disabled));
         if (!(control.styles & style::TabStop))
@@ -368,6 +374,20 @@ bool QtDialogBackend::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+// A one-line label whose text is wider than its box in the Linux font (its
+// digits are wider than those of the Windows font the templates were made
+// for) gets a smaller font, down to 9 pixels, so the text stays whole.
+void QtDialogBackend::FitOneLineLabel(QLabel* label) const
+{
+    if (label->wordWrap())
+        return;
+    QFont font = window_->font();
+    const int room = label->contentsRect().width() - 2;
+    while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(label->text()) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+}
+
 void QtDialogBackend::ShowSystemMenu(const QPoint& at)
 {
     menu_->popup(at);
@@ -492,6 +512,7 @@ void QtDialogBackend::SetText(int id, std::string_view text)
             combo->setEditText(value);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(value);
+        FitOneLineLabel(label);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(value);
     }
@@ -715,7 +736,7 @@ std::unique_ptr<DialogBackend> CreateDialogBackend(const DialogTemplate& dialog,
     return std::make_unique<QtDialogBackend>(dialog, events, static_cast<QtDialogBackend*>(owner));
 }
 
-Rect VirtualScreen()
+Rect VirtualScreenRect()
 {
     QRect all;
     for (const QScreen* screen : QGuiApplication::screens())
