@@ -1,8 +1,14 @@
-// Placeholder entry until the windows exist: builds the core and says so.
-#include <cstdio>
+// Pelmor: the desktop's toolkit, then the application object's start and
+// exit. The command line is not used.
+#include "app/CPelmorApp.h"
+#include "app/SettingsFile.h"
+#include "framework/GuiApplication.h"
+#include "platform/ExecutablePath.h"
 
-int main()
+int main(int argc, char** argv)
 {
-    std::puts("Pelmor: the core is built; the windows come next.");
-    return 0;
+    pelmor::GuiApplication gui(argc, argv);
+    pelmor::CPelmorApp app(pelmor::ExecutableDirectory(), pelmor::LocateSettingsFile());
+    app.InitInstance();
+    return app.ExitInstance();
 }

@@ -299,6 +299,11 @@ void CDialog::SetWindowTitle(std::string_view title)
     backend_->SetTitle(title);
 }
 
+std::string CDialog::GetWindowTitle() const
+{
+    return backend_->Title();
+}
+
 void CDialog::ComboResetContent(int id)
 {
     comboItems_[id].clear();

@@ -57,6 +57,7 @@ public:
     void SetFocus(int id);
     int FocusedControl() const;
     void SetWindowTitle(std::string_view title);
+    std::string GetWindowTitle() const;
 
     // Combo boxes, with the behaviour of the Windows combo box: a sorted box
     // keeps its items in an order that ignores letter case.

@@ -44,6 +44,7 @@ public:
 
     // The window.
     virtual void SetTitle(std::string_view title) = 0;
+    virtual std::string Title() const = 0;
     virtual Rect WindowRect() const = 0;          // the outer frame
     virtual Rect NormalRect() const = 0;          // the restored frame, also while minimised
     virtual void MoveAndShow(std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy) = 0;

@@ -76,15 +76,17 @@ private:
 
 } // namespace
 
+// Each direction keeps one converter per thread: opening one costs more
+// than converting a name.
 std::string Cp932ToUtf8(std::string_view cp932)
 {
-    Converter converter("UTF-8", "CP932");
+    thread_local Converter converter("UTF-8", "CP932");
     return converter.Run(cp932, "\xEF\xBF\xBD", [](std::string_view) { return std::size_t{1}; });
 }
 
 std::string Utf8ToCp932(std::string_view utf8)
 {
-    Converter converter("CP932", "UTF-8");
+    thread_local Converter converter("CP932", "UTF-8");
     return converter.Run(utf8, "?", Utf8CharacterToSkip);
 }
 

@@ -66,6 +66,7 @@ public:
     ~QtDialogBackend() override;
 
     void SetTitle(std::string_view title) override { window_->setWindowTitle(ToQString(title)); }
+    std::string Title() const override { return FromQString(window_->windowTitle()); }
     Rect WindowRect() const override { return ToRect(window_->frameGeometry()); }
     Rect NormalRect() const override { return ToRect(window_->frameGeometry()); }
     void MoveAndShow(std::int32_t x, std::int32_t y, std::int32_t, std::int32_t) override;

@@ -18,8 +18,9 @@ QString ChooseDialogFontFamily(const QStringList& installedFamilies)
 
 QFont DialogFont(int pointSize)
 {
+    // Looked up once: listing the installed fonts takes a while.
+    static const QString family = ChooseDialogFontFamily(QFontDatabase::families());
     QFont font;
-    const QString family = ChooseDialogFontFamily(QFontDatabase::families());
     if (!family.isEmpty())
         font.setFamily(family);
     // Windows draws a 9 point dialog font 12 pixels high at 96 dpi.

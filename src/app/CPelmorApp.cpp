@@ -1,0 +1,48 @@
+#include "app/CPelmorApp.h"
+
+#include "framework/GuiApplication.h"
+#include "ui/CPelmorDlg.h"
+
+#include <utility>
+
+namespace pelmor {
+
+namespace {
+constexpr const char* kInstanceLockName = "Pelmor_Inspection";
+}
+
+CPelmorApp::CPelmorApp(std::filesystem::path dataDirectory, std::filesystem::path settingsFile)
+    : dataDirectory_(std::move(dataDirectory)), settingsFile_(std::move(settingsFile))
+{
+}
+
+bool CPelmorApp::InitInstance()
+{
+    // Testing and taking the lock is one step: two copies started at the
+    // same instant cannot both run.
+    auto lock = std::make_unique<InstanceLock>(kInstanceLockName);
+    if (!lock->TryAcquire())
+        return false;
+    InstanceMutex = std::move(lock);
+
+    LocateSettingsFile();
+    ShellUrlOpener opener;
+    CPelmorDlg dialog(MainWindowServices{dataDirectory_, SettingsPath, SystemClipboard(), opener});
+    dialog.DoModal();
+    return false;
+}
+
+int CPelmorApp::ExitInstance()
+{
+    SettingsPath.clear();
+    // The lock stays held until the process ends; the system drops it then.
+    return 0;
+}
+
+bool CPelmorApp::LocateSettingsFile()
+{
+    SettingsPath = settingsFile_;
+    return true;
+}
+
+} // namespace pelmor

@@ -1,0 +1,35 @@
+#pragma once
+// The application: one copy per session, the settings file next to the
+// executable, and the main memo window run until it closes.
+
+#include "platform/InstanceLock.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace pelmor {
+
+class CPelmorApp {
+public:
+    // `dataDirectory` holds the list files, `settingsFile` is the settings
+    // file: for the program, both next to the executable.
+    CPelmorApp(std::filesystem::path dataDirectory, std::filesystem::path settingsFile);
+
+    // Refuses silently when another copy runs; otherwise locates the
+    // settings file and runs the main window modally. Always false: no
+    // message loop follows.
+    bool InitInstance();
+    // The process exit code.
+    int ExitInstance();
+
+    bool LocateSettingsFile();
+
+    std::unique_ptr<InstanceLock> InstanceMutex;
+    std::filesystem::path SettingsPath;
+
+private:
+    std::filesystem::path dataDirectory_;
+    std::filesystem::path settingsFile_;
+};
+
+} // namespace pelmor

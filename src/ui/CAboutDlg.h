@@ -1,0 +1,28 @@
+#pragma once
+// The About box: name, version and the maker's page as a link.
+
+#include "framework/CDialog.h"
+#include "platform/UrlOpener.h"
+
+#include <string>
+
+namespace pelmor {
+
+class CAboutDlg : public CDialog {
+public:
+    CAboutDlg(CDialog* owner, UrlOpener& opener);
+
+    std::string VersionText;
+    std::string LinkText;
+
+    void OnLinkClicked();
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    bool OnInitDialog() override;
+
+private:
+    UrlOpener& opener_;
+};
+
+} // namespace pelmor

@@ -1,0 +1,310 @@
+#include "ui/CPelmorDlg.h"
+
+#include "app/WindowPlacement.h"
+#include "framework/DataExchange.h"
+#include "lists/CFileCtrl.h"
+#include "lists/DestOrder.h"
+#include "memo/ClockText.h"
+#include "memo/Delivery.h"
+#include "memo/MemoText.h"
+#include "memo/SendCheck.h"
+#include "res/MakerInfo.h"
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
+#include "ui/CAboutDlg.h"
+#include "ui/CDistDlg.h"
+#include "ui/CListCustom.h"
+
+#include <ctime>
+#include <string>
+
+namespace pelmor {
+
+namespace {
+
+constexpr int kClockTimer = 1;
+constexpr int kClockPeriodMs = 1000;
+constexpr int kCallerNameMaxBytes = 100;
+// Which name list, for the list files and the name list editor.
+constexpr int kCallerList = 1;
+constexpr int kBlackList = 0;
+
+// System-command ids carry flags of the platform in their low four bits.
+constexpr unsigned kSystemCommandMask = 0xFFF0;
+
+} // namespace
+
+std::vector<SystemMenuEntry> MainSystemMenuEntries(std::int32_t donationsLink)
+{
+    std::vector<SystemMenuEntry> entries{SystemMenuEntry{}}; // the separator, always
+    if (donationsLink == 1)
+        if (const std::string_view text = res::LoadString(res::IDS_DONATIONS); !text.empty())
+            entries.push_back({res::IDM_DONATIONS, text});
+    if (const std::string_view text = res::LoadString(res::IDS_ABOUTBOX); !text.empty())
+        entries.push_back({res::IDM_ABOUTBOX, text});
+    return entries;
+}
+
+CPelmorDlg::CPelmorDlg(const MainWindowServices& services)
+    : CDialog(res::IDD_PELMOR_DIALOG, nullptr),
+      dataDirectory_(services.dataDirectory),
+      settings_(services.settingsFile),
+      clipboard_(services.clipboard),
+      opener_(services.opener)
+{
+    OnClicked(res::IDC_PHONE_CALLED, [this] { rules_.OnPhoneCalled(); });
+    OnClicked(res::IDC_WILL_CALL_AGAIN, [this] { rules_.OnWillCallAgain(); });
+    OnClicked(res::IDC_PLEASE_CALL_BACK, [this] { rules_.OnPleaseCallBack(); });
+    OnClicked(res::IDC_VISITED, [this] { rules_.OnVisited(); });
+    OnClicked(res::IDC_WILL_VISIT_AGAIN, [this] { rules_.OnWillVisitAgain(); });
+    OnClicked(res::IDC_PLEASE_COME, [this] { rules_.OnPleaseCome(); });
+    OnClicked(res::IDC_MAILER_WITH_BODY, [this] { rules_.OnMailerWithBody(); });
+    OnClicked(res::IDC_MAILER_WITH_CLIPBOARD, [this] { rules_.OnMailerWithClipboard(); });
+    OnClicked(res::IDC_CLIPBOARD_ONLY, [this] { rules_.OnClipboardOnly(); });
+    OnClicked(res::IDC_UPDATE_TIMES, [this] { OnUpdateTimes(); });
+    OnClicked(res::IDC_SEND, [this] { OnSend(); });
+    OnClicked(res::IDC_CALLER_LIST_BUTTON, [this] { OnCallerListButton(); });
+    OnKillFocus(res::IDC_CALLER, [this] { OnCallerKillFocus(); });
+    OnClicked(res::IDC_BLACK_LIST_BUTTON, [this] { OnBlackListButton(); });
+    OnClicked(res::IDC_CLEAR, [this] { OnClear(); });
+    OnClicked(res::IDC_DEST_LIST_BUTTON, [this] { OnDestListButton(); });
+}
+
+void CPelmorDlg::DoDataExchange(CDataExchange& dx)
+{
+    DDX_Text(dx, res::IDC_CALL_AGAIN_WHEN, Form.CallAgainWhen);
+    DDX_Text(dx, res::IDC_CALL_BACK_TEL, Form.CallBackTel);
+    DDX_Text(dx, res::IDC_COME_PLACE, Form.ComePlace);
+    DDX_Text(dx, res::IDC_MATTER, Form.MatterText);
+    DDX_DateTimeCtrl(dx, res::IDC_PICKER_DATE, PickerDate);
+    DDX_DateTimeCtrl(dx, res::IDC_PICKER_TIME, PickerTime);
+    DDX_CBString(dx, res::IDC_CALLER, Form.CallerName);
+    DDX_CBString(dx, res::IDC_BLACK, Form.BlackName);
+    DDX_Text(dx, res::IDC_VISIT_AGAIN_WHEN, Form.VisitAgainWhen);
+    DDX_Text(dx, res::IDC_CLOCK, Form.StampText);
+    DDX_CBIndex(dx, res::IDC_DEST, Form.DestIndex);
+    DDV_MaxChars(dx, Form.CallerName, kCallerNameMaxBytes);
+}
+
+bool CPelmorDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+
+    AddSystemMenuEntries(settings_.ReadDonationsLink());
+    SetWindowIcon();
+    RestoreWindowPosition();
+    const std::int32_t deliveryMode = settings_.ReadDeliveryMode();
+    SortByName = settings_.ReadSortByName();
+
+    OnUpdateTimes();
+    rules_.ResetReasons();
+    rules_.SetDeliveryMode(deliveryMode);
+
+    CFileCtrl files(dataDirectory_);
+    files.LoadNameList(CallerList, kCallerList);
+    RefillCallerCombo();
+    files.LoadNameList(BlackList, kBlackList);
+    RefillBlackCombo();
+    files.LoadDestList(DestList);
+    SortDestList(DestList, SortByName);
+    RefillDestCombo();
+
+    RefreshClock();
+    SetTimer(kClockTimer, kClockPeriodMs);
+    return true;
+}
+
+void CPelmorDlg::AddSystemMenuEntries(std::int32_t donationsLink)
+{
+    for (const SystemMenuEntry& entry : MainSystemMenuEntries(donationsLink)) {
+        if (entry.command == 0)
+            AppendSystemMenuSeparator();
+        else
+            AppendSystemMenuItem(entry.command, entry.text);
+    }
+}
+
+// The saved place, kept on the screen; the size stays the template's.
+void CPelmorDlg::RestoreWindowPosition()
+{
+    SavedRect = settings_.ReadSavedRect();
+    const Rect screen = VirtualScreenRect();
+    const Rect window = GetWindowRect();
+    const PixelArea place = RestoredWindowPosition(SavedRect, {screen.left, screen.top, screen.Width(), screen.Height()},
+                                                   {window.Width(), window.Height()});
+    MoveAndShow(place.x, place.y, place.cx, place.cy);
+}
+
+void CPelmorDlg::SaveSettings()
+{
+    Placement = GetNormalRect();
+    settings_.SaveSettings(Placement, static_cast<std::int32_t>(Form.DeliveryMode), SortByName);
+}
+
+void CPelmorDlg::RefillSortedCombo(int comboId, NameTable& table)
+{
+    ComboResetContent(comboId);
+    for (std::int32_t i = 0; i < table.Count; ++i)
+        ComboAddString(comboId, table.Names[static_cast<std::size_t>(i)]);
+    // The box has put the names in its own order; the table takes it.
+    table.Count = ComboCount(comboId);
+    for (std::int32_t i = 0; i < table.Count; ++i)
+        table.Names[static_cast<std::size_t>(i)] = ComboItemText(comboId, i);
+}
+
+void CPelmorDlg::RefillCallerCombo()
+{
+    RefillSortedCombo(res::IDC_CALLER, CallerList);
+}
+
+void CPelmorDlg::RefillBlackCombo()
+{
+    RefillSortedCombo(res::IDC_BLACK, BlackList);
+}
+
+// Item i of the box is entry i of the list, so a selection index is a
+// DestList index.
+void CPelmorDlg::RefillDestCombo()
+{
+    ComboResetContent(res::IDC_DEST);
+    for (std::int32_t i = 0; i < DestList.Count; ++i)
+        ComboAddString(res::IDC_DEST, DestList.Entries[static_cast<std::size_t>(i)].Name);
+}
+
+void CPelmorDlg::RefreshClock()
+{
+    Form.StampText = ClockStampText(std::time(nullptr));
+    SetText(res::IDC_CLOCK, ClockLabelText(Form.StampText));
+}
+
+void CPelmorDlg::OnClockTimer(int timerId)
+{
+    if (timerId == kClockTimer)
+        RefreshClock();
+    CDialog::OnTimer(timerId);
+}
+
+void CPelmorDlg::OnTimer(int timerId)
+{
+    OnClockTimer(timerId);
+}
+
+void CPelmorDlg::OnUpdateTimes()
+{
+    PickerDate = std::time(nullptr);
+    PickerTime = PickerDate;
+    WriteForm();
+}
+
+// A caller name that the box does not list yet is registered as soon as
+// the box loses the focus, and the caller list file is rewritten.
+void CPelmorDlg::OnCallerKillFocus()
+{
+    CFileCtrl files(dataDirectory_);
+    ReadForm();
+    if (Form.CallerName.empty())
+        return;
+    if (ComboFindStringExact(res::IDC_CALLER, Form.CallerName) < 0 && CallerList.Count < kListCapacity) {
+        CallerList.Names[static_cast<std::size_t>(CallerList.Count)] = Form.CallerName;
+        ++CallerList.Count;
+        RefillCallerCombo();
+        files.SaveNameList(CallerList, kCallerList);
+    }
+    // The refill emptied the box's edit field; this shows the name again,
+    // as registered.
+    WriteForm();
+}
+
+void CPelmorDlg::OnSend()
+{
+    ReadForm();
+    if (const int refusal = SendRefusal(Form); refusal != 0) {
+        MessageBoxWarning(res::LoadString(refusal));
+        return;
+    }
+    const std::string memo = ComposeMemoText(Form);
+    DeliverMemo(memo, Form, DestList, clipboard_, opener_);
+}
+
+void CPelmorDlg::OnClear()
+{
+    ReadForm();
+    rules_.Clear();
+    WriteForm();
+}
+
+void CPelmorDlg::OnCallerListButton()
+{
+    EditNameList(CallerList, kCallerList, res::IDC_CALLER);
+}
+
+void CPelmorDlg::OnBlackListButton()
+{
+    EditNameList(BlackList, kBlackList, res::IDC_BLACK);
+}
+
+// The name list editor on a whole copy of `table`. A confirmed copy comes
+// back, fills the box (which gives the table its order) and is saved.
+void CPelmorDlg::EditNameList(NameTable& table, int whichList, int comboId)
+{
+    CListCustom editor(this);
+    CFileCtrl files(dataDirectory_);
+    editor.ListMode = whichList;
+    editor.Table = table;
+    if (editor.DoModal() != res::IDOK)
+        return;
+    table = editor.Table;
+    RefillSortedCombo(comboId, table);
+    files.SaveNameList(table, whichList);
+}
+
+// DestIndex is left as it was: the refilled box has no selection, and the
+// next reading of the form stores that.
+void CPelmorDlg::OnDestListButton()
+{
+    CDistDlg editor(this);
+    CFileCtrl files(dataDirectory_);
+    editor.Table = DestList;
+    editor.SortByName = SortByName;
+    if (editor.DoModal() != res::IDOK)
+        return;
+    SortByName = editor.SortByName;
+    DestList = editor.Table;
+    SortDestList(DestList, SortByName);
+    RefillDestCombo();
+    files.SaveDestList(DestList);
+}
+
+void CPelmorDlg::OnSysCommand(unsigned command)
+{
+    switch (command & kSystemCommandMask) {
+    case res::IDM_ABOUTBOX: {
+        CAboutDlg about(this, opener_);
+        about.DoModal();
+        return;
+    }
+    case res::IDM_DONATIONS:
+        opener_.Open(res::kDonationPageUrl);
+        return;
+    default:
+        CDialog::OnSysCommand(command);
+        return;
+    }
+}
+
+// Escape never closes the main window; everything else is the dialog's.
+bool CPelmorDlg::PreTranslateKey(Key key)
+{
+    if (key == Key::Escape)
+        return true;
+    return CDialog::PreTranslateKey(key);
+}
+
+void CPelmorDlg::OnDestroy()
+{
+    CDialog::OnDestroy();
+    SaveSettings();
+    KillTimer(kClockTimer);
+}
+
+} // namespace pelmor

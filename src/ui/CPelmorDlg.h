@@ -1,0 +1,119 @@
+#pragma once
+// The main memo window: the memo form, the send and clear commands, the
+// caller, destination and black-list boxes with their list editors, the
+// clock, and the settings read at start and written at close.
+
+#include "app/Settings.h"
+#include "framework/CDialog.h"
+#include "framework/Geometry.h"
+#include "lists/Tables.h"
+#include "memo/MemoControls.h"
+#include "memo/MemoForm.h"
+#include "memo/MemoFormRules.h"
+#include "platform/Clipboard.h"
+#include "platform/UrlOpener.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace pelmor {
+
+// What the main window works with: the directory of the three list files,
+// the settings file, and the desktop's clipboard and URL opener.
+struct MainWindowServices {
+    std::filesystem::path dataDirectory;
+    std::filesystem::path settingsFile;
+    Clipboard& clipboard;
+    UrlOpener& opener;
+};
+
+// One entry that the main window appends to its system menu. A separator
+// has command 0 and no text.
+struct SystemMenuEntry {
+    unsigned command = 0;
+    std::string_view text;
+};
+
+// A separator, the donation entry when `donationsLink` is 1, and the About
+// entry; an entry whose string is empty is left out.
+std::vector<SystemMenuEntry> MainSystemMenuEntries(std::int32_t donationsLink);
+
+class CPelmorDlg : public CDialog {
+public:
+    explicit CPelmorDlg(const MainWindowServices& services);
+
+    // The memo form and the two hidden pickers, exchanged with the controls.
+    MemoForm Form;
+    std::int64_t PickerDate = 0;
+    std::int64_t PickerTime = 0;
+
+    // The three lists, loaded at start; each change is saved at once.
+    NameTable CallerList;
+    NameTable BlackList;
+    DestTable DestList;
+    std::int32_t SortByName = 1; // 1: destinations by name, else by address
+
+    Rect SavedRect;  // the rectangle read from the settings at start
+    Rect Placement;  // the normal rectangle, queried at close
+
+    // Controls into the form (false when the caller name is too long), and
+    // the form into the controls.
+    bool ReadForm() { return UpdateData(true); }
+    void WriteForm() { UpdateData(false); }
+
+    // Empty a box and fill it from its table. The two sorted boxes give
+    // their order back to the table.
+    void RefillCallerCombo();
+    void RefillBlackCombo();
+    void RefillDestCombo();
+
+    // The clock: StampText and the label from the current time.
+    void RefreshClock();
+    void OnClockTimer(int timerId);
+
+    void OnUpdateTimes();
+    void OnCallerKillFocus();
+    void OnSend();
+    void OnClear();
+    void OnCallerListButton();
+    void OnBlackListButton();
+    void OnDestListButton();
+
+    void AddSystemMenuEntries(std::int32_t donationsLink);
+    void OnSysCommand(unsigned command) override;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    bool OnInitDialog() override;
+    bool PreTranslateKey(Key key) override;
+    void OnTimer(int timerId) override;
+    void OnDestroy() override;
+
+private:
+    // The window's check marks and enabled states, for the form's rules.
+    class RuleControls final : public MemoControls {
+    public:
+        explicit RuleControls(CDialog& dialog) : dialog_(dialog) {}
+        void SetCheck(int controlId, bool checked) override { dialog_.SetCheck(controlId, checked); }
+        void EnableControl(int controlId, bool enabled) override { dialog_.EnableControl(controlId, enabled); }
+
+    private:
+        CDialog& dialog_;
+    };
+
+    void RestoreWindowPosition();
+    void SaveSettings();
+    void RefillSortedCombo(int comboId, NameTable& table);
+    void EditNameList(NameTable& table, int whichList, int comboId);
+
+    std::filesystem::path dataDirectory_;
+    Settings settings_;
+    Clipboard& clipboard_;
+    UrlOpener& opener_;
+    RuleControls ruleControls_{*this};
+    MemoFormRules rules_{Form, ruleControls_};
+};
+
+} // namespace pelmor

@@ -1,0 +1,657 @@
+#include "ui/CPelmorDlg.h"
+
+#include "lists/CFileCtrl.h"
+#include "res/MakerInfo.h"
+#include "res/ResourceIds.h"
+#include "ui/CDistDlg.h"
+
+#include "RecordingServices.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace pelmor {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace res;
+using test::Hex;
+using test::ReadBytes;
+using test::WriteBytes;
+
+const std::vector<int> kReasonBoxes = {IDC_PHONE_CALLED, IDC_WILL_CALL_AGAIN, IDC_PLEASE_CALL_BACK,
+                                      IDC_VISITED,      IDC_WILL_VISIT_AGAIN, IDC_PLEASE_COME};
+const std::vector<int> kDetailEdits = {IDC_CALL_AGAIN_WHEN, IDC_CALL_BACK_TEL, IDC_VISIT_AGAIN_WHEN, IDC_COME_PLACE};
+const std::vector<int> kModeRadios = {IDC_MAILER_WITH_BODY, IDC_MAILER_WITH_CLIPBOARD, IDC_CLIPBOARD_ONLY};
+
+std::vector<std::string> Items(const CDialog& dialog, int comboId)
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < dialog.ComboCount(comboId); ++i)
+        items.push_back(dialog.ComboItemText(comboId, i));
+    return items;
+}
+
+// The reason boxes and mode radios that are ticked, the detail edits that
+// are enabled.
+std::vector<int> Ticked(const CDialog& dialog, const std::vector<int>& ids)
+{
+    std::vector<int> on;
+    for (const int id : ids)
+        if (dialog.GetCheck(id))
+            on.push_back(id);
+    return on;
+}
+
+std::vector<int> CheckedReasons(const CDialog& dialog) { return Ticked(dialog, kReasonBoxes); }
+std::vector<int> CheckedModes(const CDialog& dialog) { return Ticked(dialog, kModeRadios); }
+
+std::vector<int> EnabledDetails(const CDialog& dialog)
+{
+    std::vector<int> on;
+    for (const int id : kDetailEdits)
+        if (dialog.IsControlEnabled(id))
+            on.push_back(id);
+    return on;
+}
+
+// What the desktop was handed, in order, one line per call.
+std::vector<std::string> Calls(const test::RecordingDesktop& desktop)
+{
+    std::vector<std::string> calls;
+    for (const auto& event : desktop.events)
+        calls.push_back((event.call == test::RecordingDesktop::Call::Clipboard ? "clipboard: " : "open: ") +
+                        event.text);
+    return calls;
+}
+
+// The main window on a data directory of its own, with the list files and
+// settings file a test writes there first.
+class CPelmorDlgTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        CDialog::SetMessageRecorder([this](std::string_view text) { messages.emplace_back(text); });
+    }
+    void TearDown() override
+    {
+        CDialog::SetModalHook(nullptr);
+        if (window)
+            window->Destroy();
+        CDialog::SetMessageRecorder(nullptr);
+    }
+
+    fs::path File(std::string_view name) const { return dir / std::string(name); }
+    fs::path Ini() const { return dir / "Pelmor.ini"; }
+
+    CPelmorDlg& Open(UrlOpener& opener)
+    {
+        window = std::make_unique<CPelmorDlg>(MainWindowServices{dir.Path(), Ini(), desktop, opener});
+        window->Create();
+        return *window;
+    }
+    CPelmorDlg& Open() { return Open(desktop); }
+
+    // Types a caller name as a person does: into the box, which has the focus.
+    void TypeCaller(std::string_view name)
+    {
+        window->Backend().UserFocus(IDC_CALLER);
+        window->SetText(IDC_CALLER, name);
+    }
+
+    // The worked example: 鈴木 called and asks to be called back.
+    void FillWorkedExample(int modeRadio)
+    {
+        WriteBytes(File(kDestListFileName), "Suzuki\tsuzuki@example.jp\r\n");
+        CPelmorDlg& w = Open();
+        w.ComboSetCurSel(IDC_DEST, 0);
+        w.SetText(IDC_CALLER, "鈴木");
+        w.Backend().UserClick(IDC_PHONE_CALLED);
+        w.Backend().UserClick(IDC_PLEASE_CALL_BACK);
+        w.SetText(IDC_CALL_BACK_TEL, "03-1111-2222");
+        w.SetText(IDC_MATTER, "見積書の件\r\n折り返しお願いします");
+        w.Backend().UserClick(modeRadio);
+    }
+
+    // The memo carries the clock label's text, its leading full-width space
+    // included.
+    std::string ExpectedMemo() const
+    {
+        return "-------- 伝言（ここから）--------\r\n\r\n"
+               "■鈴木　様より\r\n\r\n"
+               "■日時：" + window->GetText(IDC_CLOCK) + "\r\n\r\n"
+               "■電話がありました\r\n\r\n"
+               "■電話をください\r\n　TEL：03-1111-2222\r\n\r\n"
+               "■用件\r\n見積書の件\r\n折り返しお願いします\r\n"
+               "-------- 伝言（ここまで）--------\r\n";
+    }
+
+    test::TempDir dir;
+    test::RecordingDesktop desktop;
+    std::vector<std::string> messages;
+    std::unique_ptr<CPelmorDlg> window;
+};
+
+TEST_F(CPelmorDlgTest, StartUpFillsTheBoxesInTheirOrderAndWritesNoListFile)
+{
+    const std::string white = "suzuki\r\n鈴木\r\nAbe\r\nbeta\r\n";
+    const std::string black = "spam\r\nAd\r\n";
+    const std::string dest = "Yamada\tb@x.jp\r\nAoki\tc@x.jp\r\nSato\ta@x.jp\r\n";
+    const struct {
+        const char* settings;
+        std::vector<std::string> destinations;
+    } cases[] = {
+        {"", {"Aoki", "Sato", "Yamada"}},
+        {"[Setup]\r\nDistSort=0\r\n", {"Sato", "Yamada", "Aoki"}},
+        {"[Setup]\r\nDistSort=2\r\n", {"Sato", "Yamada", "Aoki"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings);
+        WriteBytes(File(kWhiteListFileName), white);
+        WriteBytes(File(kBlackListFileName), black);
+        WriteBytes(File(kDestListFileName), dest);
+        fs::remove(Ini());
+        if (*c.settings)
+            WriteBytes(Ini(), c.settings);
+        CPelmorDlg& w = Open();
+
+        EXPECT_EQ(Items(w, IDC_CALLER), (std::vector<std::string>{"Abe", "beta", "suzuki", "鈴木"}));
+        EXPECT_EQ(w.CallerList.Count, 4);
+        EXPECT_EQ(w.CallerList.Names[0], "Abe") << "the table takes the box's order";
+        EXPECT_EQ(w.CallerList.Names[3], "鈴木");
+        EXPECT_EQ(Items(w, IDC_BLACK), (std::vector<std::string>{"Ad", "spam"}));
+        EXPECT_EQ(w.BlackList.Names[0], "Ad");
+        EXPECT_EQ(Items(w, IDC_DEST), c.destinations);
+        EXPECT_EQ(w.DestList.Entries[0].Name, c.destinations[0]) << "box item i is list entry i";
+        EXPECT_EQ(w.ComboGetCurSel(IDC_DEST), -1);
+        EXPECT_EQ(w.GetText(IDC_CALLER), "");
+        EXPECT_EQ(w.FocusedControl(), IDC_DEST);
+
+        EXPECT_EQ(ReadBytes(File(kWhiteListFileName)), white);
+        EXPECT_EQ(ReadBytes(File(kBlackListFileName)), black);
+        EXPECT_EQ(ReadBytes(File(kDestListFileName)), dest);
+        w.Destroy();
+    }
+}
+
+TEST_F(CPelmorDlgTest, StartUpWithoutListFilesShowsAnEmptyFormAndTheSavedMode)
+{
+    WriteBytes(Ini(), "[Setup]\r\nPelmorJob=2\r\n");
+    CPelmorDlg& w = Open();
+
+    EXPECT_TRUE(CheckedReasons(w).empty());
+    EXPECT_TRUE(EnabledDetails(w).empty()) << "the detail edits start disabled";
+    EXPECT_TRUE(w.IsControlEnabled(IDC_MATTER));
+    EXPECT_EQ(CheckedModes(w), (std::vector<int>{IDC_CLIPBOARD_ONLY}));
+    EXPECT_EQ(w.Form.DeliveryMode, DeliveryMode::ClipboardOnly);
+    EXPECT_EQ(w.ComboCount(IDC_CALLER) + w.ComboCount(IDC_BLACK) + w.ComboCount(IDC_DEST), 0);
+
+    // The clock shows its first text before the first tick, after a
+    // full-width space: "　2024/05/01　09:30:15".
+    const std::string label = w.GetText(IDC_CLOCK);
+    ASSERT_EQ(label.size(), 22u) << Hex(label);
+    EXPECT_EQ(label.substr(0, 2), "　");
+    EXPECT_EQ(label.substr(2), w.Form.StampText);
+    EXPECT_EQ(label[6], '/');
+
+    // Only the settings file exists, with DonationsLink added.
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(dir.Path()))
+        files.push_back(entry.path().filename());
+    EXPECT_EQ(files, (std::vector<fs::path>{"Pelmor.ini"}));
+    EXPECT_EQ(ReadBytes(Ini()), "[Setup]\r\nPelmorJob=2\r\nDonationsLink=1\r\n");
+}
+
+TEST_F(CPelmorDlgTest, ReasonClicksFollowTheRules)
+{
+    CPelmorDlg& w = Open();
+    const struct {
+        int click;
+        std::vector<int> ticked;
+        std::vector<int> enabled;
+    } steps[] = {
+        {IDC_WILL_CALL_AGAIN, {IDC_WILL_CALL_AGAIN}, {IDC_CALL_AGAIN_WHEN}},
+        {IDC_PLEASE_CALL_BACK, {IDC_PLEASE_CALL_BACK}, {IDC_CALL_BACK_TEL}},
+        {IDC_PHONE_CALLED, {IDC_PHONE_CALLED, IDC_PLEASE_CALL_BACK}, {IDC_CALL_BACK_TEL}},
+        {IDC_PLEASE_COME, {IDC_PLEASE_COME}, {IDC_COME_PLACE}},
+        {IDC_VISITED, {IDC_VISITED, IDC_PLEASE_COME}, {IDC_COME_PLACE}},
+        {IDC_PLEASE_COME, {IDC_VISITED}, {}},                    // unticking switches only that one off
+        {IDC_WILL_CALL_AGAIN, {IDC_WILL_CALL_AGAIN}, {IDC_CALL_AGAIN_WHEN}},
+    };
+    w.Backend().UserClick(IDC_WILL_CALL_AGAIN);
+    w.SetText(IDC_CALL_AGAIN_WHEN, "2時頃");
+    w.Backend().UserClick(IDC_WILL_CALL_AGAIN);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.click);
+        w.Backend().UserClick(step.click);
+        EXPECT_EQ(CheckedReasons(w), step.ticked);
+        EXPECT_EQ(EnabledDetails(w), step.enabled);
+    }
+    EXPECT_EQ(w.GetText(IDC_CALL_AGAIN_WHEN), "2時頃") << "a disabled detail keeps its text";
+    EXPECT_EQ(w.Form.WillCallAgain, 1);
+    EXPECT_EQ(w.Form.Visited, 0);
+
+    w.Backend().UserClick(IDC_MAILER_WITH_CLIPBOARD);
+    EXPECT_EQ(CheckedModes(w), (std::vector<int>{IDC_MAILER_WITH_CLIPBOARD}));
+    EXPECT_EQ(w.Form.DeliveryMode, DeliveryMode::MailerWithClipboard);
+}
+
+TEST_F(CPelmorDlgTest, ClearEmptiesTheMemoAndKeepsModeClockAndLists)
+{
+    FillWorkedExample(IDC_MAILER_WITH_CLIPBOARD);
+    CPelmorDlg& w = *window;
+    w.SetText(IDC_CALL_AGAIN_WHEN, "夕方");
+    const std::string clock = w.GetText(IDC_CLOCK);
+
+    w.Backend().UserClick(IDC_CLEAR);
+
+    EXPECT_EQ(w.ComboGetCurSel(IDC_DEST), -1);
+    EXPECT_EQ(w.Form.DestIndex, -1);
+    for (const int id : {IDC_CALLER, IDC_MATTER, IDC_CALL_AGAIN_WHEN, IDC_CALL_BACK_TEL, IDC_VISIT_AGAIN_WHEN,
+                         IDC_COME_PLACE}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(w.GetText(id), "");
+    }
+    EXPECT_TRUE(CheckedReasons(w).empty());
+    EXPECT_TRUE(EnabledDetails(w).empty());
+    EXPECT_EQ(CheckedModes(w), (std::vector<int>{IDC_MAILER_WITH_CLIPBOARD}));
+    EXPECT_EQ(w.GetText(IDC_CLOCK), clock);
+    EXPECT_EQ(Items(w, IDC_DEST), (std::vector<std::string>{"Suzuki"}));
+    EXPECT_TRUE(desktop.events.empty());
+    EXPECT_FALSE(fs::exists(File(kWhiteListFileName))) << "the caller box never had the focus";
+}
+
+std::string UrlEscapedLines(std::string text)
+{
+    for (std::size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos; at += 6)
+        text.replace(at, 2, "%0D%0A");
+    return text;
+}
+
+TEST_F(CPelmorDlgTest, EachModeHandsTheMemoOn)
+{
+    const std::string mailto = "mailto:suzuki@example.jp?Subject=【ペルモア】鈴木様より";
+    for (const int mode : kModeRadios) {
+        SCOPED_TRACE(mode);
+        desktop.events.clear();
+        FillWorkedExample(mode);
+        const std::string memo = ExpectedMemo();
+        ASSERT_EQ(memo.size(), 229u);
+        window->Backend().UserClick(IDC_SEND);
+
+        std::vector<std::string> expected;
+        if (mode == IDC_MAILER_WITH_BODY)
+            expected = {"open: " + mailto + "&body=" + UrlEscapedLines(memo)};
+        else if (mode == IDC_MAILER_WITH_CLIPBOARD)
+            expected = {"clipboard: " + memo, "open: " + mailto};
+        else
+            expected = {"clipboard: " + memo};
+        EXPECT_EQ(Calls(desktop), expected);
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(window->GetText(IDC_CALLER), "鈴木") << "a send leaves the form filled";
+        EXPECT_EQ(CheckedReasons(*window), (std::vector<int>{IDC_PHONE_CALLED, IDC_PLEASE_CALL_BACK}));
+        window->Destroy();
+    }
+}
+
+TEST_F(CPelmorDlgTest, RefusalsShowTheirMessageAndHandNothingOn)
+{
+    const struct {
+        const char* caller;
+        int reason; // 0: none ticked
+        const char* message;
+    } cases[] = {
+        {"", IDC_PHONE_CALLED, "相手先が入力されていません"},
+        {"鈴木", 0, "電話または来訪にチェックがありません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        messages.clear();
+        CPelmorDlg& w = Open();
+        w.SetText(IDC_CALLER, c.caller);
+        if (c.reason)
+            w.Backend().UserClick(c.reason);
+        w.Backend().UserClick(IDC_SEND);
+        EXPECT_EQ(messages, (std::vector<std::string>{c.message}));
+        EXPECT_TRUE(desktop.events.empty());
+        w.Destroy();
+    }
+}
+
+// xdg-open as a recording stand-in, first on PATH for one test.
+class RealOpenerTest : public CPelmorDlgTest {
+protected:
+    void SetUp() override
+    {
+        CPelmorDlgTest::SetUp();
+        const char* path = std::getenv("PATH");
+        oldPath_ = path ? path : "";
+        log_ = bin_ / "args.log";
+        WriteBytes(bin_ / "xdg-open", "#!/bin/sh\n"
+                                      "printf '%s\\n' \"$#\" \"$@\" > \"" + log_.string() + ".tmp\"\n"
+                                      "mv \"" + log_.string() + ".tmp\" \"" + log_.string() + "\"\n");
+        fs::permissions(bin_ / "xdg-open", fs::perms::owner_all);
+        setenv("PATH", (bin_.Path().string() + ":" + oldPath_).c_str(), 1);
+    }
+    void TearDown() override
+    {
+        setenv("PATH", oldPath_.c_str(), 1);
+        CPelmorDlgTest::TearDown();
+    }
+
+    // What the stand-in was given, once it has run.
+    std::string WaitForLog() const
+    {
+        for (int i = 0; i < 500 && !fs::exists(log_); ++i)
+            usleep(10000);
+        return ReadBytes(log_);
+    }
+
+    test::TempDir bin_;
+    fs::path log_;
+    std::string oldPath_;
+};
+
+TEST_F(RealOpenerTest, TheMailProgramIsStartedWithTheUrl)
+{
+    ShellUrlOpener shell;
+    WriteBytes(File(kDestListFileName), "Suzuki\tsuzuki@example.jp\r\n");
+    CPelmorDlg& w = Open(shell);
+    w.ComboSetCurSel(IDC_DEST, 0);
+    w.SetText(IDC_CALLER, "Sato");
+    w.Backend().UserClick(IDC_VISITED);
+    w.Backend().UserClick(IDC_MAILER_WITH_CLIPBOARD);
+    w.Backend().UserClick(IDC_SEND);
+
+    // 【ペルモア】 and 様より in UTF-8, as the desktop takes URLs.
+    EXPECT_EQ(WaitForLog(), "1\nmailto:suzuki@example.jp?Subject=%E3%80%90%E3%83%9A%E3%83%AB%E3%83%A2%E3%82%A2%E3%80%91"
+                            "Sato%E6%A7%98%E3%82%88%E3%82%8A\n");
+    ASSERT_EQ(desktop.ClipboardTexts().size(), 1u);
+    EXPECT_NE(desktop.ClipboardTexts()[0].find("■Sato　様より\r\n"), std::string::npos);
+}
+
+// Records the caller list file as it is when the mail program is opened.
+class FileAtOpen final : public UrlOpener {
+public:
+    explicit FileAtOpen(fs::path file) : file_(std::move(file)) {}
+    void Open(std::string_view url) override
+    {
+        urls.emplace_back(url);
+        files.push_back(ReadBytes(file_));
+    }
+    std::vector<std::string> urls;
+    std::vector<std::string> files;
+
+private:
+    fs::path file_;
+};
+
+TEST_F(CPelmorDlgTest, ANewCallerIsRegisteredWhenTheBoxLosesTheFocusBeforeTheSend)
+{
+    WriteBytes(File(kWhiteListFileName), "Sato\r\nyamada\r\n");
+    FileAtOpen opener(File(kWhiteListFileName));
+    CPelmorDlg& w = Open(opener);
+    w.Backend().UserClick(IDC_PHONE_CALLED);
+    TypeCaller("Kato");
+    w.Backend().UserClick(IDC_SEND);
+
+    const std::string sorted = "Kato\r\nSato\r\nyamada\r\n";
+    EXPECT_EQ(opener.files, (std::vector<std::string>{sorted})) << "saved before the send";
+    EXPECT_EQ(ReadBytes(File(kWhiteListFileName)), sorted);
+    EXPECT_EQ(Items(w, IDC_CALLER), (std::vector<std::string>{"Kato", "Sato", "yamada"}));
+    EXPECT_EQ(w.CallerList.Count, 3);
+    EXPECT_EQ(w.GetText(IDC_CALLER), "Kato");
+    ASSERT_EQ(opener.urls.size(), 1u);
+    EXPECT_EQ(opener.urls[0].rfind("mailto:?Subject=【ペルモア】Kato様より&body=", 0), 0u) << opener.urls[0];
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(CPelmorDlgTest, LeavingTheCallerBoxWithAKnownNameOrAFullListAddsNothing)
+{
+    std::string full;
+    for (int i = 0; i < 500; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "name%03d\r\n", i);
+        full += name;
+    }
+    const struct {
+        std::string list;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"Sato\r\nyamada\r\n", "YAMADA", "yamada"},  // registered in another letter case
+        {"Sato\r\nyamada\r\n", "", ""},              // empty: nothing at all
+        {full, "NAME1", "name100"},                   // full: the first name that begins so
+        {full, "Newcomer", "Newcomer"},               // full, nothing begins so: the typed text
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        WriteBytes(File(kWhiteListFileName), c.list);
+        CPelmorDlg& w = Open();
+        const int count = w.ComboCount(IDC_CALLER);
+        TypeCaller(c.typed);
+        w.Backend().UserFocus(IDC_MATTER);
+
+        EXPECT_EQ(w.ComboCount(IDC_CALLER), count);
+        EXPECT_EQ(w.CallerList.Count, count);
+        EXPECT_EQ(ReadBytes(File(kWhiteListFileName)), c.list);
+        EXPECT_EQ(w.GetText(IDC_CALLER), c.shown);
+        w.ReadForm();
+        EXPECT_EQ(w.Form.CallerName, c.shown);
+        EXPECT_TRUE(messages.empty());
+        w.Destroy();
+    }
+}
+
+TEST_F(CPelmorDlgTest, AnOverlongNewCallerShowsTheLengthMessageAndIsRegisteredAnyway)
+{
+    CPelmorDlg& w = Open();
+    const std::string name(101, 'x');
+    TypeCaller(name);
+    w.Backend().UserFocus(IDC_MATTER);
+    EXPECT_EQ(messages, (std::vector<std::string>{"100 文字以内で入力してください。"}));
+    EXPECT_EQ(w.FocusedControl(), IDC_DEST) << "the control exchanged last";
+    EXPECT_EQ(ReadBytes(File(kWhiteListFileName)), name + "\r\n");
+    EXPECT_EQ(w.GetText(IDC_CALLER), name);
+}
+
+// The three list buttons, each driving its editor: 追加 with one entry
+// through the input dialog, then 確定 or キャンセル.
+struct ListButtonCase {
+    const char* label;
+    int button;
+    std::string_view file;
+    int box;
+    std::string before;
+    std::function<void(CDialog&)> typeEntry; // fills the input dialog
+    std::string after;
+    std::vector<std::string> itemsBefore;
+    std::vector<std::string> itemsAfter;
+};
+
+TEST_F(CPelmorDlgTest, ListButtonsTakeAConfirmedCopyBackAndDropACancelledOne)
+{
+    const ListButtonCase cases[] = {
+        {"callers", IDC_CALLER_LIST_BUTTON, kWhiteListFileName, IDC_CALLER, "yamada\r\nSato\r\n",
+         [](CDialog& d) { d.SetText(IDC_NAME_INPUT, "ito"); }, "ito\r\nSato\r\nyamada\r\n",
+         {"Sato", "yamada"}, {"ito", "Sato", "yamada"}},
+        {"black list", IDC_BLACK_LIST_BUTTON, kBlackListFileName, IDC_BLACK, "spam\r\n",
+         [](CDialog& d) { d.SetText(IDC_NAME_INPUT, "Ad"); }, "Ad\r\nspam\r\n", {"spam"}, {"Ad", "spam"}},
+        {"destinations", IDC_DEST_LIST_BUTTON, kDestListFileName, IDC_DEST, "Yamada\ty@x.jp\r\nSato\ts@x.jp\r\n",
+         [](CDialog& d) {
+             d.SetText(IDC_DEST_NAME, "Aoki");
+             d.SetText(IDC_DEST_ADDRESS, "a@x.jp");
+         },
+         "Aoki\ta@x.jp\r\nSato\ts@x.jp\r\nYamada\ty@x.jp\r\n", {"Sato", "Yamada"}, {"Aoki", "Sato", "Yamada"}},
+    };
+    for (const auto& c : cases) {
+        for (const int close : {IDOK, IDCANCEL}) {
+            SCOPED_TRACE(std::string(c.label) + (close == IDOK ? " confirmed" : " cancelled"));
+            WriteBytes(File(c.file), c.before);
+            CPelmorDlg& w = Open();
+            w.ComboSetCurSel(c.box, 0);
+            std::vector<int> opened;
+            CDialog::SetModalHook([&](CDialog& d) {
+                opened.push_back(d.TemplateId());
+                if (d.TemplateId() == IDD_INPUT_LIST || d.TemplateId() == IDD_INPUT_DIST) {
+                    c.typeEntry(d);
+                    d.Backend().UserClick(IDOK);
+                    return;
+                }
+                d.Backend().UserClick(IDC_ADD);
+                d.Backend().UserClick(close);
+            });
+            w.Backend().UserClick(c.button);
+            CDialog::SetModalHook(nullptr);
+            ASSERT_EQ(opened.size(), 2u);
+
+            if (close == IDOK) {
+                EXPECT_EQ(Items(w, c.box), c.itemsAfter);
+                EXPECT_EQ(ReadBytes(File(c.file)), c.after) << Hex(ReadBytes(File(c.file)));
+                EXPECT_EQ(w.ComboGetCurSel(c.box), -1) << "the refilled box has no selection";
+            } else {
+                EXPECT_EQ(Items(w, c.box), c.itemsBefore);
+                EXPECT_EQ(ReadBytes(File(c.file)), c.before);
+                EXPECT_EQ(w.ComboGetCurSel(c.box), 0);
+            }
+            EXPECT_EQ(w.CallerList.Count + w.BlackList.Count + w.DestList.Count,
+                      static_cast<int>(Items(w, IDC_CALLER).size() + Items(w, IDC_BLACK).size() +
+                                       Items(w, IDC_DEST).size()))
+                << "the tables are what the boxes show";
+            EXPECT_TRUE(messages.empty());
+            w.Destroy();
+            fs::remove(File(c.file));
+        }
+    }
+}
+
+TEST_F(CPelmorDlgTest, TheDestinationEditorHandsBackItsOrderingAndTheMemoLosesItsDestination)
+{
+    WriteBytes(File(kDestListFileName), "Aoki\tz@x.jp\r\nSato\ta@x.jp\r\n");
+    CPelmorDlg& w = Open();
+    w.ComboSetCurSel(IDC_DEST, 0);
+    w.SetText(IDC_CALLER, "Kato");
+    w.Backend().UserClick(IDC_PHONE_CALLED);
+    CDialog::SetModalHook([](CDialog& d) {
+        d.Backend().UserClick(IDC_SORT_BY_NAME); // unticked: by address
+        // A copy handed back out of order is ordered again by the window.
+        auto& editor = dynamic_cast<CDistDlg&>(d);
+        std::swap(editor.Table.Entries[0], editor.Table.Entries[1]);
+        d.Backend().UserClick(IDOK);
+    });
+    w.Backend().UserClick(IDC_DEST_LIST_BUTTON);
+    CDialog::SetModalHook(nullptr);
+
+    EXPECT_EQ(w.SortByName, 0);
+    EXPECT_EQ(Items(w, IDC_DEST), (std::vector<std::string>{"Sato", "Aoki"}));
+    EXPECT_EQ(ReadBytes(File(kDestListFileName)), "Sato\ta@x.jp\r\nAoki\tz@x.jp\r\n");
+
+    w.Backend().UserClick(IDC_SEND);
+    ASSERT_EQ(desktop.OpenedUrls().size(), 1u);
+    EXPECT_EQ(desktop.OpenedUrls()[0].rfind("mailto:?Subject=", 0), 0u) << "no destination picked again";
+
+    w.Destroy();
+    EXPECT_NE(ReadBytes(Ini()).find("DistSort=0\r\n"), std::string::npos) << ReadBytes(Ini());
+}
+
+TEST_F(CPelmorDlgTest, CloseSavesThePlaceTheModeAndTheOrdering)
+{
+    // The saved place is kept; the saved size is not.
+    WriteBytes(Ini(), "[Setup]\r\nLeft=40\r\nTop=30\r\nRight=41\r\nBottom=31\r\n");
+    CPelmorDlg& w = Open();
+    const Rect rect = w.GetWindowRect();
+    EXPECT_EQ(rect.left, 40);
+    EXPECT_EQ(rect.top, 30);
+    EXPECT_GT(rect.Width(), 200);
+    w.Backend().UserClick(IDC_CLIPBOARD_ONLY);
+    w.Destroy();
+
+    const std::string expected = "[Setup]\r\nLeft=40\r\nTop=30\r\nRight=" + std::to_string(rect.right) +
+                                 "\r\nBottom=" + std::to_string(rect.bottom) +
+                                 "\r\nDonationsLink=1\r\nPelmorJob=2\r\nDistSort=1\r\n";
+    EXPECT_EQ(ReadBytes(Ini()), expected);
+    EXPECT_FALSE(fs::exists(File(kWhiteListFileName))) << "no list file is written at close";
+}
+
+TEST_F(CPelmorDlgTest, EscapeAndEnterNeitherCloseNorSend)
+{
+    CPelmorDlg& w = Open();
+    w.Backend().UserClick(IDC_PHONE_CALLED);
+    w.SetText(IDC_CALLER, "Sato");
+    for (const int focus : {IDC_DEST, IDC_CALLER, IDC_MATTER}) {
+        SCOPED_TRACE(focus);
+        w.Backend().UserFocus(focus);
+        w.Backend().UserKey(Key::Escape);
+        w.Backend().UserKey(Key::Enter);
+        EXPECT_FALSE(w.HasEnded());
+    }
+    EXPECT_TRUE(desktop.events.empty());
+}
+
+TEST(MainSystemMenuEntries, TheDonationEntryOnlyWithDonationsLinkOne)
+{
+    using Entries = std::vector<std::pair<unsigned, std::string>>;
+    const Entries separatorAndAbout{{0, ""}, {0x10, "ペルモアのバージョン情報(&A)..."}};
+    const struct {
+        std::int32_t donationsLink;
+        Entries entries;
+    } cases[] = {
+        {1, {{0, ""}, {0x20, "義援金リンク(&L)"}, {0x10, "ペルモアのバージョン情報(&A)..."}}},
+        {0, separatorAndAbout},
+        {2, separatorAndAbout},
+        {-1, separatorAndAbout},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.donationsLink);
+        Entries entries;
+        for (const SystemMenuEntry& e : MainSystemMenuEntries(c.donationsLink))
+            entries.emplace_back(e.command, std::string(e.text));
+        EXPECT_EQ(entries, c.entries);
+    }
+}
+
+TEST_F(CPelmorDlgTest, SystemCommandsOpenTheAboutBoxOrTheDonationPage)
+{
+    CPelmorDlg& w = Open();
+    std::vector<int> opened;
+    CDialog::SetModalHook([&](CDialog& d) {
+        opened.push_back(d.TemplateId());
+        d.EndDialog(IDOK);
+    });
+    const struct {
+        unsigned command;
+        std::vector<int> dialogs;
+        std::vector<std::string> urls;
+    } cases[] = {
+        {0x10, {IDD_ABOUTBOX}, {}},
+        {0x1F, {IDD_ABOUTBOX}, {}},
+        {0x20, {}, {std::string(kDonationPageUrl)}},
+        {0x21, {}, {std::string(kDonationPageUrl)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        opened.clear();
+        desktop.events.clear();
+        w.OnSysCommand(c.command);
+        EXPECT_EQ(opened, c.dialogs);
+        EXPECT_EQ(desktop.OpenedUrls(), c.urls);
+        EXPECT_FALSE(w.HasEnded());
+    }
+
+    // The platform's own commands keep their meaning: Close ends the window.
+    w.OnSysCommand(SC_CLOSE);
+    EXPECT_TRUE(w.HasEnded());
+    EXPECT_EQ(w.Result(), IDCANCEL);
+}
+
+} // namespace
+} // namespace pelmor

@@ -1,0 +1,645 @@
+#include "ui/CDistDlg.h"
+#include "ui/CListCustom.h"
+
+#include "res/ResourceIds.h"
+#include "res/StringTable.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pelmor {
+namespace {
+
+using namespace res;
+
+std::string Message(int id)
+{
+    return std::string(LoadString(id));
+}
+
+// "x000", "x001", ...: names that are in order already.
+std::string Numbered(char prefix, int i)
+{
+    return prefix + std::to_string(1000 + i).substr(1);
+}
+
+NameTable MakeNames(const std::vector<std::string>& names)
+{
+    NameTable table;
+    for (const std::string& name : names)
+        table.Names[static_cast<std::size_t>(table.Count++)] = name;
+    return table;
+}
+
+NameTable FullNames()
+{
+    NameTable table;
+    for (int i = 0; i < kListCapacity; ++i)
+        table.Names[static_cast<std::size_t>(table.Count++)] = Numbered('n', i);
+    return table;
+}
+
+DestTable MakeDests(const std::vector<DestEntry>& entries)
+{
+    DestTable table;
+    for (const DestEntry& entry : entries)
+        table.Entries[static_cast<std::size_t>(table.Count++)] = entry;
+    return table;
+}
+
+DestTable FullDests()
+{
+    DestTable table;
+    for (int i = 0; i < kListCapacity; ++i)
+        table.Entries[static_cast<std::size_t>(table.Count++)] = {Numbered('d', i), Numbered('a', i) + "@example.jp"};
+    return table;
+}
+
+// One column of a list view, top to bottom.
+std::vector<std::string> Column(const CDialog& dialog, int listId, int column = 0)
+{
+    std::vector<std::string> texts;
+    for (int row = 0; row < dialog.ListItemCount(listId); ++row)
+        texts.push_back(dialog.ListItemText(listId, row, column));
+    return texts;
+}
+
+// Each row as "name|address".
+std::vector<std::string> DestRows(const CDialog& dialog)
+{
+    std::vector<std::string> rows = Column(dialog, IDC_DEST_LIST, 0);
+    const std::vector<std::string> addresses = Column(dialog, IDC_DEST_LIST, 1);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i] += "|" + addresses[i];
+    return rows;
+}
+
+// Both editors, for what they do alike.
+struct BothEditors {
+    struct Editor {
+        CDialog* dialog;
+        int listId;
+    };
+    CListCustom names{nullptr};
+    CDistDlg dests{nullptr};
+    std::array<Editor, 2> All() { return {{{&names, IDC_NAME_LIST}, {&dests, IDC_DEST_LIST}}}; }
+};
+
+// Warning boxes are recorded; every input dialog that opens is recorded with
+// what it shows and then driven by the next queued step, as the user would.
+class ListEditorsTest : public testing::Test {
+protected:
+    using Step = std::function<void(CDialog&)>;
+
+    void SetUp() override
+    {
+        CDialog::SetMessageRecorder([this](std::string_view text) { messages.emplace_back(text); });
+        CDialog::SetModalHook([this](CDialog& input) { RunInput(input); });
+    }
+    void TearDown() override
+    {
+        CDialog::SetModalHook(nullptr);
+        CDialog::SetMessageRecorder(nullptr);
+    }
+
+    void Then(Step step) { steps.push_back(std::move(step)); }
+    void ThenType(std::string name)
+    {
+        Then([name](CDialog& input) {
+            input.SetText(IDC_NAME_INPUT, name);
+            input.Backend().UserClick(IDOK);
+        });
+    }
+    void ThenType(std::string name, std::string address)
+    {
+        Then([name, address](CDialog& input) {
+            input.SetText(IDC_DEST_NAME, name);
+            input.SetText(IDC_DEST_ADDRESS, address);
+            input.Backend().UserClick(IDOK);
+        });
+    }
+    void ThenCancel()
+    {
+        Then([](CDialog& input) { input.Backend().UserClick(IDCANCEL); });
+    }
+
+    std::vector<std::string> messages;
+    std::vector<std::string> opened;  // what each input dialog showed when it opened
+    std::deque<Step> steps;
+
+private:
+    void RunInput(CDialog& input)
+    {
+        opened.push_back(input.TemplateId() == IDD_INPUT_LIST
+                             ? input.GetText(IDC_NAME_INPUT)
+                             : input.GetText(IDC_DEST_NAME) + "|" + input.GetText(IDC_DEST_ADDRESS));
+        if (steps.empty()) {
+            ADD_FAILURE() << "an input dialog opened unexpectedly";
+            input.EndDialog(IDCANCEL);
+            return;
+        }
+        const Step step = std::move(steps.front());
+        steps.pop_front();
+        step(input);
+        if (!input.HasEnded()) {
+            ADD_FAILURE() << "the input dialog was left open";
+            input.EndDialog(IDCANCEL);
+        }
+    }
+};
+
+// ---- The name list editor ----
+
+TEST_F(ListEditorsTest, NameEditorShowsTheNamesInTableOrder)
+{
+    CListCustom editor(nullptr);
+    editor.Table = MakeNames({"Tanaka", "abc", "Suzuki"});
+    editor.Create();
+    EXPECT_EQ(Column(editor, IDC_NAME_LIST), (std::vector<std::string>{"Tanaka", "abc", "Suzuki"}));
+    EXPECT_EQ(editor.ListSelectedItem(IDC_NAME_LIST), -1);
+    EXPECT_EQ(editor.FocusedControl(), IDOK);
+    editor.Destroy();
+}
+
+TEST_F(ListEditorsTest, NameEditorTitleNamesItsList)
+{
+    const struct {
+        std::int32_t mode;
+        const char* title;
+    } cases[] = {{1, "相手先リスト"}, {0, "ブラックリスト"}, {2, "ブラックリスト"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        CListCustom editor(nullptr);
+        editor.ListMode = c.mode;
+        editor.Create();
+        EXPECT_EQ(editor.GetWindowTitle(), c.title);
+        editor.Destroy();
+    }
+}
+
+TEST_F(ListEditorsTest, NameEditorAddsAtTheEndChangesInPlaceAndDeletesClosingTheGap)
+{
+    CListCustom editor(nullptr);
+    editor.Table = MakeNames({"Suzuki", "Tanaka"});
+    editor.Create();
+
+    ThenType("Sato");
+    editor.Backend().UserClick(IDC_ADD);
+    EXPECT_EQ(Column(editor, IDC_NAME_LIST), (std::vector<std::string>{"Suzuki", "Tanaka", "Sato"}));
+    EXPECT_EQ(editor.Table.Count, 3);
+
+    editor.ListSelectItem(IDC_NAME_LIST, 0);
+    ThenType("Kato");
+    editor.Backend().UserClick(IDC_MODIFY);
+    EXPECT_EQ(Column(editor, IDC_NAME_LIST), (std::vector<std::string>{"Kato", "Tanaka", "Sato"}));
+    EXPECT_EQ(editor.ListSelectedItem(IDC_NAME_LIST), -1) << "the rows are rebuilt";
+
+    editor.ListSelectItem(IDC_NAME_LIST, 1);
+    ThenCancel();
+    editor.Backend().UserClick(IDC_MODIFY);
+    EXPECT_EQ(Column(editor, IDC_NAME_LIST), (std::vector<std::string>{"Kato", "Tanaka", "Sato"}));
+
+    editor.ListSelectItem(IDC_NAME_LIST, 1);
+    editor.Backend().UserClick(IDC_DELETE);
+    EXPECT_EQ(Column(editor, IDC_NAME_LIST), (std::vector<std::string>{"Kato", "Sato"}));
+    EXPECT_EQ(editor.Table.Count, 2);
+    EXPECT_EQ(editor.Table.Names[2], "");
+
+    editor.ListSelectItem(IDC_NAME_LIST, 1);
+    editor.Backend().UserClick(IDC_DELETE);
+    EXPECT_EQ(Column(editor, IDC_NAME_LIST), (std::vector<std::string>{"Kato"}));
+    EXPECT_EQ(editor.Table.Count, 1);
+
+    EXPECT_EQ(opened, (std::vector<std::string>{"", "Suzuki", "Tanaka"}));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(editor.HasEnded());
+    editor.Destroy();
+}
+
+TEST_F(ListEditorsTest, NameEditorDropsANameItHoldsIgnoringLetterCase)
+{
+    const struct {
+        const char* what;
+        std::vector<std::string> list;
+        int modifyRow;  // -1: 追加
+        const char* typed;
+        std::vector<std::string> after;
+    } cases[] = {
+        {"add abc to ABC", {"ABC"}, -1, "abc", {"ABC"}},
+        {"add full-width ａｂｃ to ＡＢＣ", {"ＡＢＣ"}, -1, "ａｂｃ", {"ＡＢＣ"}},
+        {"change abc to Abc: it matches itself", {"abc", "x"}, 0, "Abc", {"abc", "x"}},
+        {"change abc to another name of the list", {"abc", "Tanaka"}, 0, "TANAKA", {"abc", "Tanaka"}},
+        {"full-width Ａ is not a", {"abc"}, -1, "Ａbc", {"abc", "Ａbc"}},
+        {"Greek letters keep their case", {"α"}, -1, "Α", {"α", "Α"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CListCustom editor(nullptr);
+        editor.Table = MakeNames(c.list);
+        editor.Create();
+        ThenType(c.typed);
+        if (c.modifyRow < 0) {
+            editor.Backend().UserClick(IDC_ADD);
+        } else {
+            editor.ListSelectItem(IDC_NAME_LIST, c.modifyRow);
+            editor.Backend().UserClick(IDC_MODIFY);
+        }
+        EXPECT_EQ(Column(editor, IDC_NAME_LIST), c.after);
+        EXPECT_EQ(editor.Table.Count, static_cast<int>(c.after.size()));
+        EXPECT_TRUE(messages.empty());
+        editor.Destroy();
+    }
+}
+
+TEST_F(ListEditorsTest, NameEditorTakesAnEmptyNameOnce)
+{
+    CListCustom editor(nullptr);
+    editor.Table = MakeNames({"abc"});
+    editor.Create();
+    ThenType("");
+    ThenType("");
+    editor.Backend().UserClick(IDC_ADD);
+    editor.Backend().UserClick(IDC_ADD);
+    EXPECT_EQ(Column(editor, IDC_NAME_LIST), (std::vector<std::string>{"abc", ""}));
+    EXPECT_EQ(editor.Table.Count, 2);
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_TRUE(messages.empty());
+    editor.Destroy();
+}
+
+TEST_F(ListEditorsTest, NameEditorDoubleClickChangesTheRowOrAddsBelowTheRows)
+{
+    CListCustom editor(nullptr);
+    editor.Table = MakeNames({"abc", "def"});
+    editor.Create();
+
+    ThenType("xyz");
+    editor.Backend().UserDoubleClickRow(IDC_NAME_LIST, 1);
+    ThenType("ghi");
+    editor.Backend().UserDoubleClickRow(IDC_NAME_LIST, -1);
+
+    EXPECT_EQ(opened, (std::vector<std::string>{"def", ""}));
+    EXPECT_EQ(Column(editor, IDC_NAME_LIST), (std::vector<std::string>{"abc", "xyz", "ghi"}));
+    EXPECT_EQ(editor.Table.Count, 3);
+    editor.Destroy();
+}
+
+TEST_F(ListEditorsTest, NameEditorWhenFullStillChangesAndDeletes)
+{
+    CListCustom editor(nullptr);
+    editor.Table = FullNames();
+    editor.Create();
+
+    editor.ListSelectItem(IDC_NAME_LIST, 499);
+    ThenType("last");
+    editor.Backend().UserClick(IDC_MODIFY);
+    EXPECT_EQ(editor.Table.Names[499], "last");
+
+    editor.ListSelectItem(IDC_NAME_LIST, 0);
+    editor.Backend().UserClick(IDC_DELETE);
+    EXPECT_EQ(editor.Table.Count, kListCapacity - 1);
+    for (int i = 0; i < 498; ++i)
+        ASSERT_EQ(editor.Table.Names[static_cast<std::size_t>(i)], Numbered('n', i + 1)) << i;
+    EXPECT_EQ(editor.Table.Names[498], "last");
+    EXPECT_EQ(editor.Table.Names[499], "");
+    EXPECT_EQ(editor.ListItemCount(IDC_NAME_LIST), kListCapacity - 1);
+    EXPECT_EQ(editor.ListItemText(IDC_NAME_LIST, 0, 0), "n001");
+    editor.Destroy();
+}
+
+// ---- Both editors ----
+
+TEST_F(ListEditorsTest, ChangeAndDeleteWithoutASelectedRowAskForOne)
+{
+    BothEditors both;
+    both.names.Table = MakeNames({"abc"});
+    both.dests.Table = MakeDests({{"Sato", "sato@example.jp"}});
+    for (const auto& [editor, listId] : both.All()) {
+        SCOPED_TRACE(editor->TemplateId());
+        messages.clear();
+        editor->Create();
+        editor->Backend().UserClick(IDC_MODIFY);
+        editor->Backend().UserClick(IDC_DELETE);
+        EXPECT_EQ(messages, (std::vector<std::string>{Message(IDS_SELECT_NAME), Message(IDS_SELECT_NAME)}));
+        EXPECT_EQ(editor->ListItemCount(listId), 1);
+        editor->Destroy();
+    }
+    EXPECT_EQ(both.names.Table.Count, 1);
+    EXPECT_EQ(both.dests.Table.Count, 1);
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(ListEditorsTest, FullEditorsRefuseToAddBeforeAnyInputDialogOpens)
+{
+    BothEditors both;
+    both.names.Table = FullNames();
+    both.dests.Table = FullDests();
+    for (const auto& [editor, listId] : both.All()) {
+        SCOPED_TRACE(editor->TemplateId());
+        messages.clear();
+        editor->Create();
+        editor->Backend().UserClick(IDC_ADD);
+        editor->Backend().UserDoubleClickRow(listId, -1);
+        EXPECT_EQ(messages, (std::vector<std::string>{Message(IDS_LIST_FULL), Message(IDS_LIST_FULL)}));
+        EXPECT_EQ(editor->ListItemCount(listId), kListCapacity);
+        editor->Destroy();
+    }
+    EXPECT_EQ(both.names.Table.Count, kListCapacity);
+    EXPECT_EQ(both.dests.Table.Count, kListCapacity);
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(ListEditorsTest, EditorsSwallowEnterAndEscape)
+{
+    BothEditors both;
+    both.names.Table = MakeNames({"abc"});
+    both.dests.Table = MakeDests({{"Sato", "sato@example.jp"}});
+    for (const auto& [editor, listId] : both.All()) {
+        SCOPED_TRACE(editor->TemplateId());
+        editor->Create();
+        for (const int focus : {listId, IDC_ADD, IDOK}) {
+            editor->Backend().UserFocus(focus);
+            editor->Backend().UserKey(Key::Enter);
+            editor->Backend().UserKey(Key::Escape);
+        }
+        EXPECT_FALSE(editor->HasEnded());
+        EXPECT_EQ(editor->ListItemCount(listId), 1);
+        editor->Destroy();
+    }
+    EXPECT_TRUE(opened.empty()) << "Enter on 追加 opened the input dialog";
+}
+
+TEST_F(ListEditorsTest, InputDialogsTakeEnterAsOkAndEscapeAsCancel)
+{
+    CListCustom names(nullptr);
+    names.Create();
+    Then([](CDialog& input) {
+        input.Backend().UserFocus(IDC_NAME_INPUT);
+        input.SetText(IDC_NAME_INPUT, "abc");
+        input.Backend().UserKey(Key::Enter);
+    });
+    Then([](CDialog& input) {
+        input.Backend().UserFocus(IDC_NAME_INPUT);
+        input.SetText(IDC_NAME_INPUT, "def");
+        input.Backend().UserKey(Key::Escape);
+    });
+    names.Backend().UserClick(IDC_ADD);
+    names.Backend().UserClick(IDC_ADD);
+    EXPECT_EQ(Column(names, IDC_NAME_LIST), (std::vector<std::string>{"abc"}));
+    names.Destroy();
+
+    CDistDlg dests(nullptr);
+    dests.Create();
+    Then([this](CDialog& input) {
+        input.Backend().UserFocus(IDC_DEST_ADDRESS);
+        input.Backend().UserKey(Key::Enter);  // both empty: refused
+        EXPECT_FALSE(input.HasEnded());
+        EXPECT_EQ(input.FocusedControl(), IDC_DEST_ADDRESS) << "the message does not move the focus";
+        input.SetText(IDC_DEST_NAME, "Sato");
+        input.SetText(IDC_DEST_ADDRESS, "sato@example.jp");
+        input.Backend().UserKey(Key::Enter);
+        EXPECT_EQ(messages, (std::vector<std::string>{Message(IDS_NO_DEST_NAME)}));
+    });
+    Then([](CDialog& input) {
+        input.SetText(IDC_DEST_NAME, "Kato");
+        input.SetText(IDC_DEST_ADDRESS, "kato@example.jp");
+        input.Backend().UserFocus(IDC_DEST_NAME);
+        input.Backend().UserKey(Key::Escape);
+    });
+    dests.Backend().UserClick(IDC_ADD);
+    dests.Backend().UserClick(IDC_ADD);
+    EXPECT_EQ(DestRows(dests), (std::vector<std::string>{"Sato|sato@example.jp"}));
+    dests.Destroy();
+}
+
+// The input dialog run for real: the focus starts on OK and, once, the
+// focus timer moves it into the edit. A second timer ends the run.
+template <typename Input>
+class FocusTimerWatch : public Input {
+public:
+    FocusTimerWatch() : Input(nullptr) {}
+    std::vector<int> focusAfterTick;  // one entry per tick of the focus timer
+
+protected:
+    static constexpr int kEndTimer = 99;
+
+    bool OnInitDialog() override
+    {
+        const bool result = Input::OnInitDialog();
+        this->SetTimer(kEndTimer, 450);
+        return result;
+    }
+    void OnTimer(int timerId) override
+    {
+        Input::OnTimer(timerId);
+        if (timerId == 1)
+            focusAfterTick.push_back(this->FocusedControl());
+        else if (timerId == kEndTimer)
+            this->EndDialog(IDCANCEL);
+    }
+};
+
+template <typename Input>
+void ExpectTheTimerMovesTheFocusTo(int editId)
+{
+    int focusAtOpen = kNoControlId;
+    CDialog::SetModalHook([&](CDialog& dialog) { focusAtOpen = dialog.FocusedControl(); });
+    FocusTimerWatch<Input> input;
+    input.DoModal();
+    CDialog::SetModalHook(nullptr);
+    EXPECT_EQ(focusAtOpen, IDOK);
+    EXPECT_EQ(input.focusAfterTick, std::vector<int>{editId});
+}
+
+TEST(ListEditorInputs, TheFocusTimerMovesTheFocusIntoTheEditOnce)
+{
+    ExpectTheTimerMovesTheFocusTo<CInputListDlg>(IDC_NAME_INPUT);
+    ExpectTheTimerMovesTheFocusTo<CInputDistDlg>(IDC_DEST_NAME);
+}
+
+// ---- The destination list editor ----
+
+TEST_F(ListEditorsTest, DestEditorOpensOrderedAsTheBoxShowsAndCountsTheRows)
+{
+    const std::vector<DestEntry> entries = {
+        {"Tanaka", "a@example.jp"}, {"Sato", "c@example.jp"}, {"Kato", "b@example.jp"}};
+    const std::vector<std::string> byName = {"Kato|b@example.jp", "Sato|c@example.jp", "Tanaka|a@example.jp"};
+    const std::vector<std::string> byAddress = {"Tanaka|a@example.jp", "Kato|b@example.jp", "Sato|c@example.jp"};
+    const struct {
+        std::int32_t sortByName;
+        bool ticked;
+        const std::vector<std::string>& rows;
+    } cases[] = {
+        {1, true, byName}, {0, false, byAddress}, {2, false, byAddress}, {-1, false, byAddress}, {3, false, byAddress},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sortByName);
+        CDistDlg editor(nullptr);
+        editor.Table = MakeDests(entries);
+        editor.Table.Count = 7;
+        editor.SortByName = c.sortByName;
+        editor.Create();
+        EXPECT_EQ(editor.GetCheck(IDC_SORT_BY_NAME), c.ticked);
+        EXPECT_EQ(editor.SortByName, c.ticked ? 1 : 0);
+        EXPECT_EQ(DestRows(editor), c.rows);
+        EXPECT_EQ(editor.Table.Count, 3);
+        EXPECT_EQ(editor.ListSelectedItem(IDC_DEST_LIST), -1);
+        EXPECT_EQ(editor.FocusedControl(), IDOK);
+        editor.Destroy();
+    }
+}
+
+TEST_F(ListEditorsTest, DestEditorWritesAnUnknownOrderingFlagAsZeroAndTwoAsIs)
+{
+    CDistDlg editor(nullptr);
+    editor.Create();
+    const struct {
+        std::int32_t given;
+        std::int32_t kept;
+        bool ticked;
+    } cases[] = {{-1, 0, false}, {3, 0, false}, {2, 2, false}, {1, 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        editor.SortByName = c.given;
+        editor.UpdateData(false);
+        EXPECT_EQ(editor.SortByName, c.kept);
+        EXPECT_EQ(editor.GetCheck(IDC_SORT_BY_NAME), c.ticked);
+    }
+    editor.Destroy();
+}
+
+TEST_F(ListEditorsTest, DestEditorReordersWhenTheBoxIsClickedAndAfterAChange)
+{
+    CDistDlg editor(nullptr);
+    editor.Table = MakeDests({{"Tanaka", "a@example.jp"}, {"Sato", "c@example.jp"}, {"Kato", "b@example.jp"}});
+    editor.SortByName = 1;
+    editor.Create();
+
+    editor.Backend().UserClick(IDC_SORT_BY_NAME);
+    EXPECT_EQ(DestRows(editor),
+              (std::vector<std::string>{"Tanaka|a@example.jp", "Kato|b@example.jp", "Sato|c@example.jp"}));
+    EXPECT_EQ(editor.SortByName, 0);
+
+    editor.Backend().UserClick(IDC_SORT_BY_NAME);
+    EXPECT_EQ(DestRows(editor),
+              (std::vector<std::string>{"Kato|b@example.jp", "Sato|c@example.jp", "Tanaka|a@example.jp"}));
+    EXPECT_EQ(editor.SortByName, 1);
+
+    editor.ListSelectItem(IDC_DEST_LIST, 0);
+    ThenType("Yamada", "b@example.jp");
+    editor.Backend().UserClick(IDC_MODIFY);
+    EXPECT_EQ(DestRows(editor),
+              (std::vector<std::string>{"Sato|c@example.jp", "Tanaka|a@example.jp", "Yamada|b@example.jp"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"Kato|b@example.jp"}));
+
+    editor.Backend().UserClick(IDC_SORT_BY_NAME);
+    editor.Backend().UserClick(IDOK);
+    EXPECT_TRUE(editor.HasEnded());
+    EXPECT_EQ(editor.Result(), IDOK);
+    EXPECT_EQ(editor.SortByName, 0);
+    editor.Destroy();
+}
+
+TEST_F(ListEditorsTest, DestEditorAddsInOrderTakesEqualEntriesAndDeletes)
+{
+    CDistDlg editor(nullptr);
+    editor.Create();
+
+    ThenType("Sato", "sato@example.jp");
+    editor.Backend().UserDoubleClickRow(IDC_DEST_LIST, -1);
+    ThenType("Abe", " abe@example.jp ");
+    editor.Backend().UserClick(IDC_ADD);
+    ThenType("Abe", " abe@example.jp ");
+    editor.Backend().UserClick(IDC_ADD);
+    ThenCancel();
+    editor.Backend().UserClick(IDC_ADD);
+    EXPECT_EQ(opened, (std::vector<std::string>{"|", "|", "|", "|"}));
+    EXPECT_EQ(DestRows(editor), (std::vector<std::string>{"Abe| abe@example.jp ", "Abe| abe@example.jp ",
+                                                          "Sato|sato@example.jp"}));
+    EXPECT_EQ(editor.Table.Count, 3);
+
+    editor.ListSelectItem(IDC_DEST_LIST, 0);
+    editor.Backend().UserClick(IDC_DELETE);
+    EXPECT_EQ(DestRows(editor), (std::vector<std::string>{"Abe| abe@example.jp ", "Sato|sato@example.jp"}));
+    EXPECT_EQ(editor.Table.Count, 2);
+    EXPECT_EQ(editor.Table.Entries[2].Name, "");
+    EXPECT_EQ(editor.Table.Entries[2].Address, "");
+
+    ThenType("Sato", "s@example.jp");
+    editor.Backend().UserDoubleClickRow(IDC_DEST_LIST, 1);
+    EXPECT_EQ(opened.back(), "Sato|sato@example.jp");
+    EXPECT_EQ(DestRows(editor), (std::vector<std::string>{"Abe| abe@example.jp ", "Sato|s@example.jp"}));
+    EXPECT_TRUE(messages.empty());
+    editor.Destroy();
+}
+
+TEST_F(ListEditorsTest, DestEditorWhenFullStillChangesAndDeletes)
+{
+    CDistDlg editor(nullptr);
+    editor.Table = FullDests();
+    editor.Create();
+
+    editor.ListSelectItem(IDC_DEST_LIST, 499);
+    ThenType("d999", "last@example.jp");
+    editor.Backend().UserClick(IDC_MODIFY);
+    EXPECT_EQ(editor.Table.Entries[499].Address, "last@example.jp");
+
+    editor.ListSelectItem(IDC_DEST_LIST, 0);
+    editor.Backend().UserClick(IDC_DELETE);
+    EXPECT_EQ(editor.Table.Count, kListCapacity - 1);
+    for (int i = 0; i < 498; ++i)
+        ASSERT_EQ(editor.Table.Entries[static_cast<std::size_t>(i)].Address, Numbered('a', i + 1) + "@example.jp")
+            << i;
+    EXPECT_EQ(editor.Table.Entries[498].Name, "d999");
+    EXPECT_EQ(editor.Table.Entries[499].Name, "");
+    EXPECT_EQ(editor.Table.Entries[499].Address, "");
+    EXPECT_EQ(editor.ListItemCount(IDC_DEST_LIST), kListCapacity - 1);
+    editor.Destroy();
+}
+
+TEST_F(ListEditorsTest, DestInputNeedsANameFirstThenAnAddressAndStaysOpen)
+{
+    const struct {
+        const char* name;
+        const char* address;
+        int message;
+    } cases[] = {
+        {"", "", IDS_NO_DEST_NAME},
+        {"", "sato@example.jp", IDS_NO_DEST_NAME},
+        {"Sato", "", IDS_NO_DEST_ADDRESS},
+    };
+    CDistDlg editor(nullptr);
+    editor.Create();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "|" + c.address);
+        messages.clear();
+        Then([&c](CDialog& input) {
+            input.SetText(IDC_DEST_NAME, c.name);
+            input.SetText(IDC_DEST_ADDRESS, c.address);
+            input.Backend().UserClick(IDOK);
+            EXPECT_FALSE(input.HasEnded());
+            EXPECT_EQ(input.GetText(IDC_DEST_NAME), c.name);
+            EXPECT_EQ(input.GetText(IDC_DEST_ADDRESS), c.address);
+            input.Backend().UserClick(IDCANCEL);
+        });
+        editor.Backend().UserClick(IDC_ADD);
+        EXPECT_EQ(messages, std::vector<std::string>{Message(c.message)});
+        EXPECT_EQ(editor.Table.Count, 0);
+    }
+
+    messages.clear();
+    ThenType(" ", " ");
+    editor.Backend().UserClick(IDC_ADD);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(DestRows(editor), std::vector<std::string>{" | "});
+    editor.Destroy();
+}
+
+} // namespace
+} // namespace pelmor
