@@ -1,5 +1,5 @@
 // The yardstick for Pelmor's start-up: a bare Qt dialog with as many
-// widgets of the same kinds as the main window, in the same font, its two
+// widgets of the same kinds and texts as the main window, in the same font, its two
 // list boxes filled
 // from the same 500 callers and 500 destinations, shown; it reports once
 // the event loop is idle.
@@ -47,26 +47,28 @@ int main(int argc, char** argv)
     font.setPixelSize(12);
     dialog.setFont(font);
     dialog.setFixedSize(362, 684);
-    // 38 widgets, as in the main window's template.
+    // 38 widgets, as in the main window's template, with its texts.
     auto* dest = new QComboBox(&dialog);
     auto* caller = new QComboBox(&dialog);
     caller->setEditable(true);
     auto* black = new QComboBox(&dialog);
     black->setEditable(true);
     black->hide();
-    for (int i = 0; i < 6; ++i)
-        new QCheckBox(QStringLiteral("check"), &dialog);
+    for (const char* text : {"電話がありました", "また電話します", "電話をください", "来訪されました", "また訪問します",
+                             "来てください"})
+        new QCheckBox(QString::fromUtf8(text), &dialog);
     for (int i = 0; i < 4; ++i)
         new QLineEdit(&dialog);
     new QPlainTextEdit(&dialog);
-    for (int i = 0; i < 3; ++i)
-        new QRadioButton(QStringLiteral("radio"), &dialog);
-    for (int i = 0; i < 8; ++i)
-        new QPushButton(QStringLiteral("button"), &dialog);
-    for (int i = 0; i < 7; ++i)
-        new QLabel(QStringLiteral("label"), &dialog);
-    for (int i = 0; i < 4; ++i)
-        new QGroupBox(QStringLiteral("group"), &dialog);
+    for (const char* text : {"メーラー起動（本文に伝言をコピー）", "メーラー起動（クリップボードに伝言をコピー）",
+                             "クリップボードに伝言をコピー"})
+        new QRadioButton(QString::fromUtf8(text), &dialog);
+    for (const char* text : {"伝　言", "クリア", "Ｂ", "宛先", "相手先", "OK", "ｷｬﾝｾﾙ", "更新"})
+        new QPushButton(QString::fromUtf8(text), &dialog);
+    for (const char* text : {"様より", "いつ頃", "TEL.", "いつ頃", "場所", "　2024/05/01　09:30:15", "様へ"})
+        new QLabel(QString::fromUtf8(text), &dialog);
+    for (const char* text : {"電話", "来訪", "用件", "伝言"})
+        new QGroupBox(QString::fromUtf8(text), &dialog);
     new QDateTimeEdit(&dialog);
     new QDateTimeEdit(&dialog);
 

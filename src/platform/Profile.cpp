@@ -188,7 +188,11 @@ bool WriteProfileInt(const std::filesystem::path& file, std::string_view section
         if (std::filesystem::exists(file, error) || error)
             return false;
     }
-    return ReplaceFileAtomically(file, SetProfileValue(fileText, section, key, std::to_string(value)));
+    const std::string updated = SetProfileValue(fileText, section, key, std::to_string(value));
+    // A value written as it stands leaves the file as it is.
+    if (updated == fileText)
+        return true;
+    return ReplaceFileAtomically(file, updated);
 }
 
 } // namespace pelmor

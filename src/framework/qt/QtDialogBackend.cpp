@@ -52,11 +52,16 @@ private:
     DialogEvents& events_;
 };
 
-QIcon ProgramIcon()
+// The program's icon in the sizes a window or the About box shows; made
+// once, since each size is read from its image when it is added.
+const QIcon& ProgramIcon()
 {
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/pelmor/icon-%1.png").arg(size), QSize(size, size));
+    static const QIcon icon = [] {
+        QIcon made;
+        for (const int size : {16, 32, 48})
+            made.addFile(QStringLiteral(":/pelmor/icon-%1.png").arg(size), QSize(size, size));
+        return made;
+    }();
     return icon;
 }
 
@@ -384,9 +389,16 @@ void QtDialogBackend::FitOneLineLabel(QLabel* label) const
         return;
     QFont font = window_->font();
     const int room = label->contentsRect().width() - 2;
-    while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(label->text()) > room)
-        font.setPixelSize(font.pixelSize() - 1);
-    label->setFont(font);
+    const int width = QFontMetrics(font).horizontalAdvance(label->text());
+    if (width > room && width > 0) {
+        // Text width grows with the font's size: start from the size that
+        // should just fit, and step down while it does not.
+        font.setPixelSize(std::max(9, font.pixelSize() * room / width));
+        while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(label->text()) > room)
+            font.setPixelSize(font.pixelSize() - 1);
+    }
+    if (label->font() != font)
+        label->setFont(font);
 }
 
 void QtDialogBackend::ShowSystemMenu(const QPoint& at)
@@ -568,15 +580,16 @@ void QtDialogBackend::ComboClear(int id)
 void QtDialogBackend::ComboInsert(int id, int index, std::string_view text)
 {
     if (auto* combo = As<QComboBox>(id)) {
-        const QString edit = combo->currentText();
-        const int current = combo->currentIndex();
-        combo->insertItem(index, ToQString(text));
-        // Qt selects the first item added to an empty box; Windows does not.
-        if (current < 0) {
-            combo->setCurrentIndex(-1);
-            if (combo->isEditable())
-                combo->setEditText(edit);
+        if (combo->count() > 0) {
+            combo->insertItem(index, ToQString(text));
+            return;
         }
+        // Qt selects the first item added to an empty box; Windows does not.
+        const QString edit = combo->currentText();
+        combo->insertItem(index, ToQString(text));
+        combo->setCurrentIndex(-1);
+        if (combo->isEditable())
+            combo->setEditText(edit);
     }
 }
 

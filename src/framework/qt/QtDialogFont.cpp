@@ -1,28 +1,22 @@
 #include "framework/qt/QtDialogFont.h"
 
-#include <QFontDatabase>
-
 namespace pelmor {
 
-QString ChooseDialogFontFamily(const QStringList& installedFamilies)
+QStringList DialogFontFamilies()
 {
-    static const char* const kPreferred[] = {
-        "IPAPGothic", "IPAGothic", "Noto Sans CJK JP", "Noto Sans JP", "Source Han Sans JP",
-        "VL PGothic", "TakaoPGothic", "Droid Sans Japanese",
-    };
-    for (const char* family : kPreferred)
-        if (installedFamilies.contains(QLatin1String(family), Qt::CaseInsensitive))
-            return QLatin1String(family);
-    return {};
+    return {QStringLiteral("IPAPGothic"),     QStringLiteral("IPAGothic"),
+            QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans JP"),
+            QStringLiteral("Source Han Sans JP"), QStringLiteral("VL PGothic"),
+            QStringLiteral("TakaoPGothic"),   QStringLiteral("Droid Sans Japanese")};
 }
 
 QFont DialogFont(int pointSize)
 {
-    // Looked up once: listing the installed fonts takes a while.
-    static const QString family = ChooseDialogFontFamily(QFontDatabase::families());
     QFont font;
-    if (!family.isEmpty())
-        font.setFamily(family);
+    // The first of the families that is installed is used; the toolkit
+    // looks them up itself, without listing every font on the system.
+    font.setFamilies(DialogFontFamilies());
+    font.setStyleHint(QFont::SansSerif);
     // Windows draws a 9 point dialog font 12 pixels high at 96 dpi.
     font.setPixelSize((pointSize * 96 + 36) / 72);
     return font;

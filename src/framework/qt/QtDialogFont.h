@@ -8,9 +8,10 @@
 namespace pelmor {
 
 // "ＭＳ Ｐゴシック" is not on Linux. IPAPGothic is made with its metrics, so
-// every text fits the templates as designed; failing that, any installed
-// Japanese sans-serif font; failing that, the desktop's own.
-QString ChooseDialogFontFamily(const QStringList& installedFamilies);
+// every text fits the templates as designed; failing that, one of the
+// usual Japanese sans-serif fonts; failing that, the desktop's own sans
+// serif, with the toolkit's fallback for Japanese characters.
+QStringList DialogFontFamilies();
 
 // The dialog font at the template's size, for the screen's resolution as
 // Windows computes it (points at 96 dots per inch).
