@@ -136,7 +136,7 @@ private:
     int IdOf(const QWidget* widget) const;
     QWidget* CreateControl(const ControlTemplate& control, const QFont& font);
     void ShowSystemMenu(const QPoint& at);
-    void Activate();
+    void EnsureActive();
     void FitOneLineLabel(QLabel* label) const;
     void Report(int id, ControlEvent event) { events_.ControlEventHappened(id, event); }
 
@@ -413,15 +413,17 @@ void QtDialogBackend::MoveAndShow(std::int32_t x, std::int32_t y, std::int32_t, 
     placed_ = true;
     window_->show();
     window_->raise();
-    Activate();
+    window_->activateWindow();
 }
 
-// Asks the desktop to make the window the active one, and waits for it to
-// say so, so that the focus set during initialisation takes effect.
-void QtDialogBackend::Activate()
+// What a person does happens in the active window: before acting for a
+// test, wait for the desktop to make this window the active one.
+void QtDialogBackend::EnsureActive()
 {
+    if (window_->isActiveWindow())
+        return;
     window_->activateWindow();
-    for (int i = 0; i < 10 && !window_->isActiveWindow(); ++i)
+    for (int i = 0; i < 20 && !window_->isActiveWindow(); ++i)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
 }
 
@@ -461,7 +463,7 @@ void QtDialogBackend::Show()
         placed_ = true;
     }
     window_->show();
-    Activate();
+    window_->activateWindow();
 }
 
 void QtDialogBackend::SetTimer(int timerId, int milliseconds)
@@ -562,9 +564,11 @@ void QtDialogBackend::SetFocus(int id)
         widget->setFocus(Qt::OtherFocusReason);
 }
 
+// The control with the keyboard focus; while the window is not (yet) the
+// active one, the control that gets the focus when it becomes active.
 int QtDialogBackend::FocusedControl() const
 {
-    return IdOf(QApplication::focusWidget());
+    return IdOf(window_->isActiveWindow() ? QApplication::focusWidget() : window_->focusWidget());
 }
 
 void QtDialogBackend::ComboClear(int id)
@@ -707,6 +711,7 @@ void QtDialogBackend::MakeLink(int id)
 
 void QtDialogBackend::UserClick(int id)
 {
+    EnsureActive();
     QWidget* widget = Widget(id);
     if (!widget || !widget->isEnabled())
         return;
@@ -720,6 +725,7 @@ void QtDialogBackend::UserClick(int id)
 
 void QtDialogBackend::UserDoubleClickRow(int id, int row)
 {
+    EnsureActive();
     ListSelectRow(id, row);
     if (QWidget* widget = Widget(id))
         widget->setFocus(Qt::MouseFocusReason);
@@ -728,12 +734,14 @@ void QtDialogBackend::UserDoubleClickRow(int id, int row)
 
 void QtDialogBackend::UserFocus(int id)
 {
+    EnsureActive();
     if (QWidget* widget = Widget(id))
         widget->setFocus(Qt::TabFocusReason);
 }
 
 void QtDialogBackend::UserKey(Key key)
 {
+    EnsureActive();
     QWidget* target = QApplication::focusWidget();
     if (!target || target->window() != window_)
         target = window_;
