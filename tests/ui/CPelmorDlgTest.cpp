@@ -211,6 +211,47 @@ TEST_F(CPelmorDlgTest, StartUpWithoutListFilesShowsAnEmptyFormAndTheSavedMode)
     EXPECT_EQ(ReadBytes(Ini()), "[Setup]\r\nPelmorJob=2\r\nDonationsLink=1\r\n");
 }
 
+// The main window run for real, modally: its clock ticks once a second.
+// After two ticks it closes itself; a five-second timer ends a run that
+// does not tick.
+class TickingWindow : public CPelmorDlg {
+public:
+    using CPelmorDlg::CPelmorDlg;
+    std::vector<std::string> labels;
+
+protected:
+    static constexpr int kGiveUpTimer = 99;
+    bool OnInitDialog() override
+    {
+        const bool focusFirst = CPelmorDlg::OnInitDialog();
+        SetTimer(kGiveUpTimer, 5000);
+        return focusFirst;
+    }
+    void OnTimer(int timerId) override
+    {
+        CPelmorDlg::OnTimer(timerId);
+        if (timerId == kGiveUpTimer) {
+            EndDialog(IDCANCEL);
+            return;
+        }
+        labels.push_back(GetText(IDC_CLOCK));
+        if (labels.size() == 2)
+            EndDialog(IDOK);
+    }
+};
+
+TEST_F(CPelmorDlgTest, TheClockTicksEverySecondWhileTheWindowRuns)
+{
+    TickingWindow w(MainWindowServices{dir.Path(), Ini(), desktop, desktop});
+    ASSERT_EQ(w.DoModal(), IDOK) << "two ticks within five seconds";
+    ASSERT_EQ(w.labels.size(), 2u);
+    for (const std::string& label : w.labels) {
+        EXPECT_EQ(label.size(), 22u) << Hex(label);
+        EXPECT_EQ(label.substr(0, 2), "　");
+    }
+    EXPECT_NE(w.labels[0], w.labels[1]) << "the ticks are a second apart";
+}
+
 TEST_F(CPelmorDlgTest, ReasonClicksFollowTheRules)
 {
     CPelmorDlg& w = Open();
