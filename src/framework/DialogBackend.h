@@ -19,6 +19,13 @@ enum class Key { Enter, Escape };
 
 enum class ColumnAlign { Left, Center };
 
+struct ListColumn {
+    std::string header;
+    int widthPixels = 0;
+    ColumnAlign align = ColumnAlign::Left;
+    friend bool operator==(const ListColumn&, const ListColumn&) = default;
+};
+
 // How a back end reports what happens in its window. Implemented by CDialog.
 class DialogEvents {
 public:
@@ -85,6 +92,8 @@ public:
 
     // Report list views.
     virtual void ListAddColumn(int id, std::string_view header, int widthPixels, ColumnAlign align) = 0;
+    virtual int ListColumnCount(int id) const = 0;
+    virtual ListColumn ListColumnAt(int id, int column) const = 0;
     virtual void ListClear(int id) = 0;
     virtual void ListInsertRow(int id, int row, std::string_view text) = 0;
     virtual void ListSetCell(int id, int row, int column, std::string_view text) = 0;

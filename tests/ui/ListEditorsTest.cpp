@@ -183,6 +183,26 @@ TEST_F(ListEditorsTest, NameEditorTitleNamesItsList)
     }
 }
 
+TEST_F(ListEditorsTest, EditorsShowTheirColumns)
+{
+    const auto columns = [](CDialog& dialog, int list) {
+        std::vector<ListColumn> all;
+        for (int i = 0; i < dialog.Backend().ListColumnCount(list); ++i)
+            all.push_back(dialog.Backend().ListColumnAt(list, i));
+        return all;
+    };
+    CListCustom names(nullptr);
+    names.Create();
+    EXPECT_EQ(columns(names, IDC_NAME_LIST), (std::vector<ListColumn>{{"名称", 240, ColumnAlign::Center}}));
+    names.Destroy();
+
+    CDistDlg dests(nullptr);
+    dests.Create();
+    EXPECT_EQ(columns(dests, IDC_DEST_LIST), (std::vector<ListColumn>{{"宛先", 80, ColumnAlign::Left},
+                                                                      {"メールアドレス", 200, ColumnAlign::Left}}));
+    dests.Destroy();
+}
+
 TEST_F(ListEditorsTest, NameEditorAddsAtTheEndChangesInPlaceAndDeletesClosingTheGap)
 {
     CListCustom editor(nullptr);

@@ -105,6 +105,8 @@ public:
     int ComboCurrent(int id) const override;
 
     void ListAddColumn(int id, std::string_view header, int widthPixels, ColumnAlign align) override;
+    int ListColumnCount(int id) const override;
+    ListColumn ListColumnAt(int id, int column) const override;
     void ListClear(int id) override;
     void ListInsertRow(int id, int row, std::string_view text) override;
     void ListSetCell(int id, int row, int column, std::string_view text) override;
@@ -620,6 +622,22 @@ void QtDialogBackend::ListAddColumn(int id, std::string_view header, int widthPi
     item->setTextAlignment(align == ColumnAlign::Center ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
     table->setHorizontalHeaderItem(column, item);
     table->setColumnWidth(column, widthPixels);
+}
+
+int QtDialogBackend::ListColumnCount(int id) const
+{
+    auto* table = As<QTableWidget>(id);
+    return table ? table->columnCount() : 0;
+}
+
+ListColumn QtDialogBackend::ListColumnAt(int id, int column) const
+{
+    auto* table = As<QTableWidget>(id);
+    const QTableWidgetItem* header = table ? table->horizontalHeaderItem(column) : nullptr;
+    if (!header)
+        return {};
+    return {FromQString(header->text()), table->columnWidth(column),
+            (header->textAlignment() & Qt::AlignHCenter) ? ColumnAlign::Center : ColumnAlign::Left};
 }
 
 void QtDialogBackend::ListClear(int id)
