@@ -148,8 +148,6 @@ private:
     BaseUnits base_{};
     std::map<int, QWidget*> controls_;
     std::map<int, QTimer*> timers_;
-    std::map<int, ControlKind> kinds_;
-    std::uint32_t dialogStyles_;
     bool placed_ = false;
     bool centerOnOwner_ = false;
 };
@@ -157,8 +155,7 @@ private:
 QtDialogBackend::QtDialogBackend(const DialogTemplate& dialog, DialogEvents& events, QtDialogBackend* owner)
     : events_(events),
       window_(new NativeDialog(owner ? owner->Window() : nullptr, events)),
-      menu_(new QMenu(window_)),
-      dialogStyles_(dialog.styles)
+      menu_(new QMenu(window_))
 {
     const QFont font = DialogFont(dialog.pointSize);
     window_->setFont(font);
@@ -195,10 +192,8 @@ QtDialogBackend::QtDialogBackend(const DialogTemplate& dialog, DialogEvents& eve
         widget->setEnabled(!(control.styles & style::Disabled));
         if (!(control.styles & style::TabStop))
             widget->setFocusPolicy(static_cast<Qt::FocusPolicy>(widget->focusPolicy() & ~Qt::TabFocus));
-        if (control.id != kNoControlId) {
+        if (control.id != kNoControlId)
             controls_[control.id] = widget;
-            kinds_[control.id] = control.kind;
-        }
         if (control.kind == ControlKind::GroupBox) {
             // Windows group boxes are drawn behind their neighbours and take
             // no clicks.
