@@ -11,25 +11,46 @@ constexpr std::string_view kSubject = "?Subject=【ペルモア】";
 constexpr std::string_view kSubjectEnd = "様より";
 constexpr std::string_view kBody = "&body=";
 
-// The bytes that would end a value or start an escape in the URL, and the
-// line breaks. All are below 0x40, so none is ever the second byte of a
-// double-byte character. One pass: an escape written here is never
-// escaped again.
-std::string EscapeUrlValue(std::string_view text)
+// Percent-escapes every byte of `text` for which `escaped` is true, in one
+// pass, so an escape written here is never escaped again. Every byte that
+// the callers escape is below 0x40 or is 0x7F, so none is ever the second
+// byte of a double-byte character.
+template <typename Predicate>
+std::string PercentEscape(std::string_view text, Predicate escaped)
 {
+    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size());
     for (const char c : text) {
-        switch (c) {
-        case '%': out += "%25"; break;
-        case '&': out += "%26"; break;
-        case '#': out += "%23"; break;
-        case '\r': out += "%0D"; break;
-        case '\n': out += "%0A"; break;
-        default: out += c; break;
+        const auto byte = static_cast<unsigned char>(c);
+        if (escaped(byte)) {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0x0F];
+        } else {
+            out += c;
         }
     }
     return out;
+}
+
+// In the caller name and the body: what would end a value or start an
+// escape, and the line breaks.
+std::string EscapeUrlValue(std::string_view text)
+{
+    return PercentEscape(text, [](unsigned char b) {
+        return b == '%' || b == '&' || b == '#' || b == '\r' || b == '\n';
+    });
+}
+
+// In the address: also what would end it and start the fields ("?"), and
+// spaces and control characters, so that an address from the list can only
+// ever name a recipient.
+std::string EscapeAddress(std::string_view address)
+{
+    return PercentEscape(address, [](unsigned char b) {
+        return b == '%' || b == '&' || b == '#' || b == '?' || b <= 0x20 || b == 0x7F;
+    });
 }
 
 std::string_view AddressOf(std::int32_t destIndex, const DestTable& destList)
@@ -45,7 +66,7 @@ std::string MailUrl(std::string_view callerName, std::int32_t destIndex, std::st
                     const DestTable& destList)
 {
     std::string url(kScheme);
-    url += AddressOf(destIndex, destList);
+    url += EscapeAddress(AddressOf(destIndex, destList));
     url += kSubject;
     url += EscapeUrlValue(callerName);
     url += kSubjectEnd;

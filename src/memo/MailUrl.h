@@ -13,7 +13,8 @@ namespace pelmor {
 // that of entry `destIndex` of `destList`; with -1, or an empty address,
 // the URL names no recipient. "&body=" is left out when `body` is empty.
 // In the caller name and the body "%", "&", "#", CR and LF are escaped so
-// that they stay text; every other byte, the address's included, is raw.
+// that they stay text; in the address also "?", spaces and control
+// characters, so that it cannot add fields. Every other byte is raw.
 std::string MailUrl(std::string_view callerName, std::int32_t destIndex, std::string_view body,
                     const DestTable& destList);
 

@@ -55,7 +55,7 @@ TEST(MailUrl, AddressComesFromTheChosenDestination)
         {"no destination", -1, "mailto:?Subject=【ペルモア】鈴木様より"},
         {"first entry", 0, "mailto:a@example.com?Subject=【ペルモア】鈴木様より"},
         {"empty address counts as none", 1, "mailto:?Subject=【ペルモア】鈴木様より"},
-        {"the address is used as the list holds it", 2, "mailto:b+c&d@example.com?Subject=【ペルモア】鈴木様より"},
+        {"an ampersand in the address is escaped", 2, "mailto:b+c%26d@example.com?Subject=【ペルモア】鈴木様より"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -85,6 +85,33 @@ TEST(MailUrl, EscapesWhatWouldBreakTheCallerNameOrTheBody)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(MailUrl(c.caller, -1, c.body, DestTable{}), c.url);
+    }
+}
+
+// An address from the list file names a recipient and nothing else: what
+// would end it, start a field, a fragment or an escape is escaped; a plain
+// address stays byte for byte as the list holds it.
+TEST(MailUrl, EscapesWhatWouldLetTheAddressAddFields)
+{
+    const struct {
+        const char* what;
+        std::string address;
+        std::string head;
+    } cases[] = {
+        {"plain", "boss.name-1_x+tag@sub.example.co.jp", "mailto:boss.name-1_x+tag@sub.example.co.jp"},
+        {"more recipients and fields", "boss@example.com?cc=evil@x&bcc=evil2@x",
+         "mailto:boss@example.com%3Fcc=evil@x%26bcc=evil2@x"},
+        {"fragment", "boss@example.com#x", "mailto:boss@example.com%23x"},
+        {"escape typed in the list", "a%40b", "mailto:a%2540b"},
+        {"line break, tab, space and DEL", "a\r\nb\tc d\x7F", "mailto:a%0D%0Ab%09c%20d%7F"},
+        {"double-byte text stays raw", "山田@例え.jp", "mailto:山田@例え.jp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DestTable destList;
+        destList.Entries[0] = {"宛先", c.address};
+        destList.Count = 1;
+        EXPECT_EQ(MailUrl("鈴木", 0, "本文", destList), c.head + "?Subject=【ペルモア】鈴木様より&body=本文");
     }
 }
 
