@@ -1,6 +1,8 @@
 #include "app/CPelmorApp.h"
 
 #include "framework/GuiApplication.h"
+#include "lists/CFileCtrl.h"
+#include "platform/FileIo.h"
 #include "ui/CPelmorDlg.h"
 
 #include <utility>
@@ -26,7 +28,8 @@ bool CPelmorApp::InitInstance()
     InstanceMutex = std::move(lock);
 
     LocateSettingsFile();
-    ShellUrlOpener opener;
+    RemoveSaveLeftovers();
+    ShellUrlOpener opener(PostToUiThread);
     CPelmorDlg dialog(MainWindowServices{dataDirectory_, SettingsPath, SystemClipboard(), opener});
     dialog.DoModal();
     return false;
@@ -37,6 +40,16 @@ int CPelmorApp::ExitInstance()
     SettingsPath.clear();
     // The lock stays held until the process ends; the system drops it then.
     return 0;
+}
+
+// Saves that were cut off (the process killed, the power gone) leave their
+// unfinished new files beside the four files. Holding the lock, this copy
+// knows that no other is saving now.
+void CPelmorApp::RemoveSaveLeftovers() const
+{
+    for (const std::string_view list : {kWhiteListFileName, kBlackListFileName, kDestListFileName})
+        RemoveReplaceLeftovers(dataDirectory_ / list);
+    RemoveReplaceLeftovers(SettingsPath);
 }
 
 bool CPelmorApp::LocateSettingsFile()

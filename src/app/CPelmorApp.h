@@ -16,7 +16,8 @@ public:
     CPelmorApp(std::filesystem::path dataDirectory, std::filesystem::path settingsFile);
 
     // Refuses silently when another copy runs; otherwise locates the
-    // settings file and runs the main window modally. Always false: no
+    // settings file, removes what interrupted saves left behind and runs
+    // the main window modally. Always false: no
     // message loop follows.
     bool InitInstance();
     // The process exit code.
@@ -28,6 +29,8 @@ public:
     std::filesystem::path SettingsPath;
 
 private:
+    void RemoveSaveLeftovers() const;
+
     std::filesystem::path dataDirectory_;
     std::filesystem::path settingsFile_;
 };

@@ -65,10 +65,7 @@ void DDV_MaxChars(CDataExchange& dx, const std::string& value, int maxBytes)
 {
     if (!dx.Saving() || value.size() <= static_cast<std::size_t>(maxBytes))
         return;
-    std::string message(res::LoadString(res::AFX_IDP_PARSE_STRING_SIZE));
-    if (const auto at = message.find("%1"); at != std::string::npos)
-        message.replace(at, 2, std::to_string(maxBytes));
-    dx.Dialog().MessageBoxWarning(message);
+    dx.Dialog().MessageBoxWarning(res::FormatString(res::AFX_IDP_PARSE_STRING_SIZE, std::to_string(maxBytes)));
     dx.Fail();
 }
 

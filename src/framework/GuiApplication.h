@@ -4,6 +4,7 @@
 
 #include "platform/Clipboard.h"
 
+#include <functional>
 #include <memory>
 
 namespace pelmor {
@@ -22,5 +23,13 @@ private:
 
 // The system clipboard, plain text, through the window toolkit.
 Clipboard& SystemClipboard();
+
+// Queues `task` to run on the user-interface thread from its event loop.
+// Safe from any thread; once the application has ended, tasks are dropped.
+void PostToUiThread(std::function<void()> task);
+
+// Runs what waits in the event loop now, for tests that need the loop
+// without a modal run.
+void ProcessPendingEvents();
 
 } // namespace pelmor

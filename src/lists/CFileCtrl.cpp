@@ -15,11 +15,6 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kFieldSeparators = "\t\n";
 
-std::string_view NameListFileName(int whiteList)
-{
-    return whiteList != 0 ? kWhiteListFileName : kBlackListFileName;
-}
-
 // The next field of a destination line: separators before it are skipped,
 // a run of them counts as one. Empty when the line holds no more fields.
 std::string_view NextField(std::string_view& line)
@@ -37,6 +32,11 @@ std::string_view NextField(std::string_view& line)
 }
 
 } // namespace
+
+std::string_view NameListFileName(int whiteList)
+{
+    return whiteList != 0 ? kWhiteListFileName : kBlackListFileName;
+}
 
 CFileCtrl::CFileCtrl(std::filesystem::path directory) : directory_(std::move(directory)) {}
 

@@ -15,6 +15,9 @@ constexpr std::string_view kWhiteListFileName = "PelmorWhite.lst";
 constexpr std::string_view kBlackListFileName = "PelmorBlack.lst";
 constexpr std::string_view kDestListFileName = "PelmorDist.lst";
 
+// The caller list's file when `whiteList` is not 0, else the black list's.
+std::string_view NameListFileName(int whiteList);
+
 // Every operation returns 0 when the file was read or written and -1 when
 // it could not be; nothing is ever shown. A save replaces the file only
 // once the whole new content is written, so a failed save leaves the old

@@ -2,12 +2,14 @@
 
 #include "memo/MailUrl.h"
 
+#include <utility>
+
 namespace pelmor {
 
 void LaunchMailer(std::string_view callerName, std::int32_t destIndex, std::string_view body,
-                  const DestTable& destList, UrlOpener& opener)
+                  const DestTable& destList, UrlOpener& opener, UrlOpener::FailureHandler failed)
 {
-    opener.Open(MailUrl(callerName, destIndex, body, destList));
+    opener.Open(MailUrl(callerName, destIndex, body, destList), std::move(failed));
 }
 
 void CopyTextToClipboard(std::string_view text, Clipboard& clipboard)
@@ -16,12 +18,12 @@ void CopyTextToClipboard(std::string_view text, Clipboard& clipboard)
 }
 
 void DeliverMemo(std::string_view memoText, const MemoForm& form, const DestTable& destList,
-                 Clipboard& clipboard, UrlOpener& opener)
+                 Clipboard& clipboard, UrlOpener& opener, const UrlOpener::FailureHandler& mailerFailed)
 {
     switch (form.DeliveryMode) {
     case DeliveryMode::MailerWithClipboard:
         CopyTextToClipboard(memoText, clipboard);
-        LaunchMailer(form.CallerName, form.DestIndex, {}, destList, opener);
+        LaunchMailer(form.CallerName, form.DestIndex, {}, destList, opener, mailerFailed);
         return;
     case DeliveryMode::ClipboardOnly:
         CopyTextToClipboard(memoText, clipboard);
@@ -30,9 +32,9 @@ void DeliverMemo(std::string_view memoText, const MemoForm& form, const DestTabl
     default:
         if (memoText.size() >= LongMemoBytes) {
             CopyTextToClipboard(memoText, clipboard);
-            LaunchMailer(form.CallerName, form.DestIndex, LongMemoNotice, destList, opener);
+            LaunchMailer(form.CallerName, form.DestIndex, LongMemoNotice, destList, opener, mailerFailed);
         } else {
-            LaunchMailer(form.CallerName, form.DestIndex, memoText, destList, opener);
+            LaunchMailer(form.CallerName, form.DestIndex, memoText, destList, opener, mailerFailed);
         }
         return;
     }

@@ -23,9 +23,10 @@ constexpr std::size_t LongMemoBytes = 1024;
 
 // Opens the mail program on a new message to destination `destIndex` of
 // `destList` (-1 for none), the subject naming the caller, with `body`
-// (none when empty).
+// (none when empty). `failed` runs when the mail program cannot be
+// started (see UrlOpener::Open).
 void LaunchMailer(std::string_view callerName, std::int32_t destIndex, std::string_view body,
-                  const DestTable& destList, UrlOpener& opener);
+                  const DestTable& destList, UrlOpener& opener, UrlOpener::FailureHandler failed);
 
 // Puts the text on the clipboard as it is.
 void CopyTextToClipboard(std::string_view text, Clipboard& clipboard);
@@ -33,7 +34,10 @@ void CopyTextToClipboard(std::string_view text, Clipboard& clipboard);
 // Delivers `memoText` by the form's DeliveryMode, using its CallerName and
 // DestIndex. When both the clipboard and the mail program are used, the
 // clipboard is filled first, so the text is ready when the message opens.
+// When the mail program cannot be started, `mailerFailed` runs: the window
+// then puts the memo on the clipboard and says so, so the memo is never
+// lost.
 void DeliverMemo(std::string_view memoText, const MemoForm& form, const DestTable& destList,
-                 Clipboard& clipboard, UrlOpener& opener);
+                 Clipboard& clipboard, UrlOpener& opener, const UrlOpener::FailureHandler& mailerFailed);
 
 } // namespace pelmor

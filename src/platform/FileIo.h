@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reads and safe whole-file replacement.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,12 +9,33 @@
 
 namespace pelmor {
 
-// The file's bytes, or nothing when it cannot be opened or read.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
+// More than any list of 500 entries or any settings file holds; a file
+// larger than this is not a file of ours.
+constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
+
+// The file's bytes, or nothing when it cannot be opened or read, when it is
+// not a regular file once links are followed (a pipe, a device, a folder),
+// or when it holds more than `maxBytes`. Never blocks on the opening, and
+// never reads more than `maxBytes` + 1 bytes, whatever the file is.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path,
+                                         std::size_t maxBytes = kMaxFileBytes);
 
 // Writes `bytes` to a new file in the same directory and renames it over
-// `path` once every byte is on disk, so a crash or a full disk never leaves
-// a cut-off file. On failure `path` is untouched and the result is false.
+// `path` once every byte is on disk, then makes the rename itself durable,
+// so a crash, a power cut or a full disk never leaves a cut-off file and a
+// confirmed save stays saved. On failure `path` is untouched and the result
+// is false. The new file is named `path` + "." + six letters or digits
+// until it is renamed.
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Removes what interrupted replacements of `path` left beside it: regular
+// files named as ReplaceFileAtomically names its new files, and nothing
+// else. Only while this program holds the single-instance lock may it
+// assume that no other copy is in the middle of a save.
+void RemoveReplaceLeftovers(const std::filesystem::path& path);
+
+// True when `candidate` is a name that ReplaceFileAtomically gives its new
+// file for a file named `fileName`.
+bool IsReplaceTemporaryName(std::string_view candidate, std::string_view fileName);
 
 } // namespace pelmor

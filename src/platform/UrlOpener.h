@@ -2,22 +2,39 @@
 // The shell's "open": hands a URL to the program the desktop associates
 // with it (the mail program for mailto:, the browser for a web page).
 
+#include <functional>
 #include <string_view>
 
 namespace pelmor {
 
 class UrlOpener {
 public:
+    // Runs on the user-interface thread when the desktop could not open a URL.
+    using FailureHandler = std::function<void()>;
+
     virtual ~UrlOpener() = default;
-    // `url` is code page 932 text. Never reports a failure: what the
-    // desktop does with the URL is its own affair.
-    virtual void Open(std::string_view url) = 0;
+
+    // Hands `url` (code page 932 text) to the desktop and returns without
+    // waiting for it. When the desktop cannot open it, `failed` runs, if
+    // set: before Open returns when the opener cannot be started at all,
+    // and later, through the event loop, when the opener ends and reports
+    // a failure. Without `failed` a failure goes unremarked.
+    virtual void Open(std::string_view url, FailureHandler failed) = 0;
 };
 
-// The desktop's own opener.
+// Runs a task on the user-interface thread, from its event loop. May be
+// called from any thread.
+using UiThreadPoster = std::function<void(std::function<void()>)>;
+
+// The desktop's own opener. Failures that are only known once the opener
+// has ended reach `failed` through `post`.
 class ShellUrlOpener final : public UrlOpener {
 public:
-    void Open(std::string_view url) override;
+    explicit ShellUrlOpener(UiThreadPoster post);
+    void Open(std::string_view url, FailureHandler failed) override;
+
+private:
+    UiThreadPoster post_;
 };
 
 } // namespace pelmor

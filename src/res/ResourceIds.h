@@ -73,8 +73,10 @@ constexpr int IDS_LIST_FULL = 1100;
 constexpr int IDS_SELECT_NAME = 1101;
 constexpr int IDS_NO_CALLER = 1200;
 constexpr int IDS_NO_REASON = 1201;
+constexpr int IDS_MAILER_FAILED = 1202;
 constexpr int IDS_NO_DEST_NAME = 1300;
 constexpr int IDS_NO_DEST_ADDRESS = 1301;
+constexpr int IDS_SAVE_FAILED = 1400;
 constexpr int AFX_IDP_PARSE_STRING_SIZE = 61716;
 
 } // namespace pelmor::res

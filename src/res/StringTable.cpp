@@ -8,7 +8,7 @@
 namespace pelmor::res {
 namespace {
 
-constexpr std::array<std::pair<int, std::string_view>, 10> kStrings{{
+constexpr std::array<std::pair<int, std::string_view>, 12> kStrings{{
     {IDS_ABOUTBOX, "ペルモアのバージョン情報(&A)..."},
     {IDS_DONATIONS, "義援金リンク(&L)"},
     {IDS_SECTION_SETUP, "Setup"},
@@ -16,8 +16,10 @@ constexpr std::array<std::pair<int, std::string_view>, 10> kStrings{{
     {IDS_SELECT_NAME, "相手先名を選択してください"},
     {IDS_NO_CALLER, "相手先が入力されていません"},
     {IDS_NO_REASON, "電話または来訪にチェックがありません"},
+    {IDS_MAILER_FAILED, "メーラーを起動できませんでした。伝言はクリップボードにコピーしました"},
     {IDS_NO_DEST_NAME, "宛先名が入力されていません"},
     {IDS_NO_DEST_ADDRESS, "メールアドレスが入力されていません"},
+    {IDS_SAVE_FAILED, "%1 を保存できませんでした"},
     {AFX_IDP_PARSE_STRING_SIZE, "%1 文字以内で入力してください。"},
 }};
 
@@ -29,6 +31,14 @@ std::string_view LoadString(int id)
         if (number == id)
             return text;
     return {};
+}
+
+std::string FormatString(int id, std::string_view argument)
+{
+    std::string text(LoadString(id));
+    if (const auto at = text.find("%1"); at != std::string::npos)
+        text.replace(at, 2, argument);
+    return text;
 }
 
 } // namespace pelmor::res

@@ -31,7 +31,7 @@ bool CAboutDlg::OnInitDialog()
 // Opens the maker's page; the box stays open.
 void CAboutDlg::OnLinkClicked()
 {
-    opener_.Open(res::kMakerPageUrl);
+    opener_.Open(res::kMakerPageUrl, {});
 }
 
 } // namespace pelmor

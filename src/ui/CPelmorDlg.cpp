@@ -201,29 +201,52 @@ void CPelmorDlg::OnUpdateTimes()
 void CPelmorDlg::OnCallerKillFocus()
 {
     CFileCtrl files(dataDirectory_);
-    ReadForm();
-    if (Form.CallerName.empty())
+    // A name that is too long has been refused with a message: nothing is
+    // registered.
+    if (!ReadForm() || Form.CallerName.empty())
         return;
     if (ComboFindStringExact(res::IDC_CALLER, Form.CallerName) < 0 && CallerList.Count < kListCapacity) {
         CallerList.Names[static_cast<std::size_t>(CallerList.Count)] = Form.CallerName;
         ++CallerList.Count;
         RefillCallerCombo();
-        files.SaveNameList(CallerList, kCallerList);
+        if (files.SaveNameList(CallerList, kCallerList) != 0)
+            WarnSaveFailed(NameListFileName(kCallerList));
     }
     // The refill emptied the box's edit field; this shows the name again,
     // as registered.
     WriteForm();
 }
 
+// A refused caller name (too long) ends the command after its message.
 void CPelmorDlg::OnSend()
 {
-    ReadForm();
+    if (!ReadForm())
+        return;
     if (const int refusal = SendRefusal(Form); refusal != 0) {
         MessageBoxWarning(res::LoadString(refusal));
         return;
     }
     const std::string memo = ComposeMemoText(Form);
-    DeliverMemo(memo, Form, DestList, clipboard_, opener_);
+    DeliverMemo(memo, Form, DestList, clipboard_, opener_, MailerFailureHandler(memo));
+}
+
+// The mail program could not be started: the memo goes onto the clipboard,
+// and the message says where it is. The report may come after this window
+// has closed, then it is dropped.
+UrlOpener::FailureHandler CPelmorDlg::MailerFailureHandler(std::string memo)
+{
+    return [this, alive = std::weak_ptr<const bool>(alive_), memo = std::move(memo)] {
+        if (alive.expired() || !IsOpen())
+            return;
+        CopyTextToClipboard(memo, clipboard_);
+        MessageBoxWarning(res::LoadString(res::IDS_MAILER_FAILED));
+    };
+}
+
+// The list stays as edited in memory, so a later save can still keep it.
+void CPelmorDlg::WarnSaveFailed(std::string_view fileName)
+{
+    MessageBoxWarning(res::FormatString(res::IDS_SAVE_FAILED, fileName));
 }
 
 void CPelmorDlg::OnClear()
@@ -255,7 +278,8 @@ void CPelmorDlg::EditNameList(NameTable& table, int whichList, int comboId)
         return;
     table = editor.Table;
     RefillSortedCombo(comboId, table);
-    files.SaveNameList(table, whichList);
+    if (files.SaveNameList(table, whichList) != 0)
+        WarnSaveFailed(NameListFileName(whichList));
 }
 
 // DestIndex is left as it was: the refilled box has no selection, and the
@@ -272,7 +296,8 @@ void CPelmorDlg::OnDestListButton()
     DestList = editor.Table;
     SortDestList(DestList, SortByName);
     RefillDestCombo();
-    files.SaveDestList(DestList);
+    if (files.SaveDestList(DestList) != 0)
+        WarnSaveFailed(kDestListFileName);
 }
 
 void CPelmorDlg::OnSysCommand(unsigned command)
@@ -284,7 +309,7 @@ void CPelmorDlg::OnSysCommand(unsigned command)
         return;
     }
     case res::IDM_DONATIONS:
-        opener_.Open(res::kDonationPageUrl);
+        opener_.Open(res::kDonationPageUrl, {});
         return;
     default:
         CDialog::OnSysCommand(command);

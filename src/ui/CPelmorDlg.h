@@ -15,6 +15,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -107,6 +109,8 @@ private:
     void SaveSettings();
     void RefillSortedCombo(int comboId, NameTable& table);
     void EditNameList(NameTable& table, int whichList, int comboId);
+    UrlOpener::FailureHandler MailerFailureHandler(std::string memo);
+    void WarnSaveFailed(std::string_view fileName);
 
     std::filesystem::path dataDirectory_;
     Settings settings_;
@@ -114,6 +118,9 @@ private:
     UrlOpener& opener_;
     RuleControls ruleControls_{*this};
     MemoFormRules rules_{Form, ruleControls_};
+    // Reports that arrive through the event loop check that the window
+    // still exists.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 } // namespace pelmor

@@ -69,8 +69,18 @@ TEST(DeliverMemo, EachModeAtTheLongMemoLimit)
             SCOPED_TRACE(std::to_string(bytes) + " bytes, mode " + std::to_string(static_cast<int>(c.mode)));
             form.DeliveryMode = c.mode;
             RecordingDesktop desktop;
-            DeliverMemo(memo, form, destList, desktop, desktop);
+            int failures = 0;
+            DeliverMemo(memo, form, destList, desktop, desktop, [&] { ++failures; });
             EXPECT_EQ(EventsOf(desktop), c.events);
+            EXPECT_EQ(failures, 0);
+
+            // A mail program that cannot be started is reported, once, to
+            // the caller; the clipboard-only mode starts none.
+            RecordingDesktop broken;
+            broken.openFails = true;
+            DeliverMemo(memo, form, destList, broken, broken, [&] { ++failures; });
+            EXPECT_EQ(EventsOf(broken), c.events);
+            EXPECT_EQ(failures, c.mode == DeliveryMode::ClipboardOnly ? 0 : 1);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/UrlOpener.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pelmor::test {
@@ -19,7 +20,26 @@ public:
     };
 
     void SetText(std::string_view text) override { events.push_back({Call::Clipboard, std::string(text)}); }
-    void Open(std::string_view url) override { events.push_back({Call::Open, std::string(url)}); }
+    // Each URL is recorded; with `openFails` the opener cannot be started
+    // and says so at once. Otherwise the failure handler is kept, so that
+    // a test can report a failure later, as an opener that ends does.
+    void Open(std::string_view url, FailureHandler failed) override
+    {
+        events.push_back({Call::Open, std::string(url)});
+        if (openFails && failed)
+            failed();
+        else
+            pendingFailures.push_back(std::move(failed));
+    }
+    // The opener of every open so far ends reporting a failure.
+    void FailPendingOpens()
+    {
+        std::vector<FailureHandler> handlers;
+        handlers.swap(pendingFailures);
+        for (const FailureHandler& failed : handlers)
+            if (failed)
+                failed();
+    }
 
     std::vector<std::string> Texts(Call call) const
     {
@@ -33,6 +53,8 @@ public:
     std::vector<std::string> OpenedUrls() const { return Texts(Call::Open); }
 
     std::vector<Event> events;
+    bool openFails = false;
+    std::vector<FailureHandler> pendingFailures;
 };
 
 } // namespace pelmor::test

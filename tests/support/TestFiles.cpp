@@ -2,12 +2,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iterator>
-#include <grp.h>
 #include <stdexcept>
-#include <sys/wait.h>
+#include <sys/mount.h>
 #include <unistd.h>
+#include <utility>
 
 namespace pelmor::test {
 
@@ -43,35 +44,43 @@ void WriteBytes(const std::filesystem::path& path, std::string_view bytes)
         throw std::runtime_error("cannot write " + path.string());
 }
 
+ReadOnlyDirectory::ReadOnlyDirectory(std::filesystem::path dir) : dir_(std::move(dir))
+{
+    if (geteuid() != 0) {
+        std::filesystem::permissions(dir_, std::filesystem::perms::owner_write |
+                                               std::filesystem::perms::group_write |
+                                               std::filesystem::perms::others_write,
+                                     std::filesystem::perm_options::remove);
+        return;
+    }
+    if (mount(dir_.c_str(), dir_.c_str(), nullptr, MS_BIND, nullptr) != 0)
+        throw std::runtime_error("cannot bind-mount " + dir_.string());
+    if (mount(nullptr, dir_.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+        umount2(dir_.c_str(), MNT_DETACH);
+        throw std::runtime_error("cannot remount read-only " + dir_.string());
+    }
+    mounted_ = true;
+}
+
+ReadOnlyDirectory::~ReadOnlyDirectory()
+{
+    if (mounted_)
+        umount2(dir_.c_str(), MNT_DETACH);
+    else
+        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+}
+
 int RunWithReadOnlyDirectory(const std::filesystem::path& dir, const std::function<int()>& body)
 {
-    namespace fs = std::filesystem;
-    // Every directory from the temporary directory down must let "nobody"
-    // in; the one under test lets it read but not write.
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    int result = 0;
-    if (geteuid() != 0) {
-        result = body();
-    } else {
-        std::fflush(nullptr);
-        const pid_t child = fork();
-        if (child == 0) {
-            const gid_t nobody = 65534;
-            if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)
-                _exit(200);
-            _exit(body() & 0xFF);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        result = WIFEXITED(status) ? WEXITSTATUS(status) : 201;
-        // The child's exit code carries one byte; -1 arrives as 255.
-        if (result == 255)
-            result = -1;
-    }
-    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                             fs::perms::others_read | fs::perms::others_exec);
-    return result;
+    const ReadOnlyDirectory readOnly(dir);
+    return body();
+}
+
+double MonotonicSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 std::string Hex(std::string_view bytes)

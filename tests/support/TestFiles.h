@@ -30,11 +30,29 @@ std::string ReadBytes(const std::filesystem::path& path);
 // Creates or replaces the file with exactly `bytes`.
 void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
 
-// Makes `dir` read-only, runs `body` where that holds and returns its
-// result, then makes `dir` writable again. Root ignores permissions, so as
-// root `body` runs in a child process that has given up root for the
-// unprivileged "nobody" user (which can still read the files in `dir`).
+// Makes `dir` read-only for this process while the object lives, its files
+// still readable: by its permissions, or as root, whom permissions do not
+// stop, by a read-only bind mount of the folder over itself.
+class ReadOnlyDirectory {
+public:
+    explicit ReadOnlyDirectory(std::filesystem::path dir);
+    ~ReadOnlyDirectory();
+    ReadOnlyDirectory(const ReadOnlyDirectory&) = delete;
+    ReadOnlyDirectory& operator=(const ReadOnlyDirectory&) = delete;
+
+private:
+    std::filesystem::path dir_;
+    bool mounted_ = false;
+};
+
+// Runs `body` while `dir` is read-only (see ReadOnlyDirectory) and returns
+// its result.
 int RunWithReadOnlyDirectory(const std::filesystem::path& dir, const std::function<int()>& body);
+
+// Seconds on a clock that only goes forward, for timing a step. (<chrono>
+// cannot be used in code page 932 sources: it holds a literal that code
+// page 932 cannot encode.)
+double MonotonicSeconds();
 
 // Shows bytes as hexadecimal pairs, for readable failure messages.
 std::string Hex(std::string_view bytes);

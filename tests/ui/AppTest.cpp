@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace pelmor {
@@ -45,14 +46,38 @@ TEST_F(CPelmorAppTest, RunsTheMainWindowAndEnds)
     EXPECT_EQ(app.ExitInstance(), 0);
 }
 
+// What saves cut off by a kill left beside the four files: removed at the
+// next start, and nothing else.
+const std::vector<std::string> kLeftovers = {"PelmorWhite.lst.Ab12Cd", "PelmorBlack.lst.000000",
+                                             "PelmorDist.lst.zzZZ99", "Pelmor.ini.q1W2e3"};
+const std::vector<std::string> kOthers = {"PelmorWhite.lst", "PelmorWhite.lst.bak", "PelmorDist.lst.1",
+                                          "Other.lst.Ab12Cd", "notes.txt"};
+
+TEST_F(CPelmorAppTest, TheNextStartRemovesWhatInterruptedSavesLeft)
+{
+    for (const std::string& name : kLeftovers)
+        test::WriteBytes(data_ / name, "cut off");
+    for (const std::string& name : kOthers)
+        test::WriteBytes(data_ / name, "mine\r\n");
+    CPelmorApp app(data_.Path(), data_ / "Pelmor.ini");
+    app.InitInstance();
+    for (const std::string& name : kLeftovers)
+        EXPECT_FALSE(std::filesystem::exists(data_ / name)) << name;
+    for (const std::string& name : kOthers)
+        EXPECT_EQ(test::ReadBytes(data_ / name), "mine\r\n") << name;
+}
+
 TEST_F(CPelmorAppTest, ASecondCopyEndsSilently)
 {
     InstanceLock running("Pelmor_Inspection");
     ASSERT_TRUE(running.TryAcquire());
+    // The running copy may be in the middle of a save.
+    test::WriteBytes(data_ / kLeftovers[0], "being written");
     CPelmorApp app(data_.Path(), data_ / "Pelmor.ini");
     EXPECT_FALSE(app.InitInstance());
     EXPECT_TRUE(opened_.empty()) << "no window";
     EXPECT_FALSE(std::filesystem::exists(data_ / "Pelmor.ini")) << "nothing written";
+    EXPECT_EQ(test::ReadBytes(data_ / kLeftovers[0]), "being written") << "nothing removed";
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "ui/CPelmorDlg.h"
 
+#include "framework/GuiApplication.h"
 #include "lists/CFileCtrl.h"
 #include "res/MakerInfo.h"
 #include "res/ResourceIds.h"
 #include "ui/CDistDlg.h"
 
+#include "FakeXdgOpen.h"
 #include "RecordingServices.h"
 #include "TestFiles.h"
 
@@ -15,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -240,6 +243,32 @@ protected:
     }
 };
 
+// A pipe with no writer or an endless device under the name of a list or
+// of the settings file reads as a missing file: the window comes up at
+// once, with empty lists and the default settings.
+TEST_F(CPelmorDlgTest, StartsAtOnceWhatEverStandsUnderTheFileNames)
+{
+    const std::string names[] = {std::string(kWhiteListFileName), std::string(kBlackListFileName),
+                                 std::string(kDestListFileName), "Pelmor.ini"};
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "FIFOs" : "links to /dev/zero");
+        for (const std::string& name : names) {
+            fs::remove(File(name));
+            if (fifo)
+                ASSERT_EQ(mkfifo(File(name).c_str(), 0600), 0);
+            else
+                fs::create_symlink("/dev/zero", File(name));
+        }
+        const double start = test::MonotonicSeconds();
+        CPelmorDlg& w = Open();
+        EXPECT_LT(test::MonotonicSeconds() - start, 1.0);
+        EXPECT_EQ(w.ComboCount(IDC_CALLER) + w.ComboCount(IDC_BLACK) + w.ComboCount(IDC_DEST), 0);
+        EXPECT_EQ(CheckedModes(w), (std::vector<int>{IDC_MAILER_WITH_BODY}));
+        w.Destroy();
+        EXPECT_TRUE(messages.empty());
+    }
+}
+
 TEST_F(CPelmorDlgTest, TheClockTicksEverySecondWhileTheWindowRuns)
 {
     TickingWindow w(MainWindowServices{dir.Path(), Ini(), desktop, desktop});
@@ -371,40 +400,12 @@ TEST_F(CPelmorDlgTest, RefusalsShowTheirMessageAndHandNothingOn)
 // xdg-open as a recording stand-in, first on PATH for one test.
 class RealOpenerTest : public CPelmorDlgTest {
 protected:
-    void SetUp() override
-    {
-        CPelmorDlgTest::SetUp();
-        const char* path = std::getenv("PATH");
-        oldPath_ = path ? path : "";
-        log_ = bin_ / "args.log";
-        WriteBytes(bin_ / "xdg-open", "#!/bin/sh\n"
-                                      "printf '%s\\n' \"$#\" \"$@\" > \"" + log_.string() + ".tmp\"\n"
-                                      "mv \"" + log_.string() + ".tmp\" \"" + log_.string() + "\"\n");
-        fs::permissions(bin_ / "xdg-open", fs::perms::owner_all);
-        setenv("PATH", (bin_.Path().string() + ":" + oldPath_).c_str(), 1);
-    }
-    void TearDown() override
-    {
-        setenv("PATH", oldPath_.c_str(), 1);
-        CPelmorDlgTest::TearDown();
-    }
-
-    // What the stand-in was given, once it has run.
-    std::string WaitForLog() const
-    {
-        for (int i = 0; i < 500 && !fs::exists(log_); ++i)
-            usleep(10000);
-        return ReadBytes(log_);
-    }
-
-    test::TempDir bin_;
-    fs::path log_;
-    std::string oldPath_;
+    test::FakeXdgOpen xdgOpen_;
 };
 
 TEST_F(RealOpenerTest, TheMailProgramIsStartedWithTheUrl)
 {
-    ShellUrlOpener shell;
+    ShellUrlOpener shell(PostToUiThread);
     WriteBytes(File(kDestListFileName), "Suzuki\tsuzuki@example.jp\r\n");
     CPelmorDlg& w = Open(shell);
     w.ComboSetCurSel(IDC_DEST, 0);
@@ -414,17 +415,81 @@ TEST_F(RealOpenerTest, TheMailProgramIsStartedWithTheUrl)
     w.Backend().UserClick(IDC_SEND);
 
     // 【ペルモア】 and 様より in UTF-8, as the desktop takes URLs.
-    EXPECT_EQ(WaitForLog(), "1\nmailto:suzuki@example.jp?Subject=%E3%80%90%E3%83%9A%E3%83%AB%E3%83%A2%E3%82%A2%E3%80%91"
+    EXPECT_EQ(xdgOpen_.WaitForLog(), "1\nmailto:suzuki@example.jp?Subject=%E3%80%90%E3%83%9A%E3%83%AB%E3%83%A2%E3%82%A2%E3%80%91"
                             "Sato%E6%A7%98%E3%82%88%E3%82%8A\n");
     ASSERT_EQ(desktop.ClipboardTexts().size(), 1u);
     EXPECT_NE(desktop.ClipboardTexts()[0].find("■Sato　様より\r\n"), std::string::npos);
+}
+
+// When no mail program can be started, the memo goes onto the clipboard and
+// the message says so; the form stays filled. An opener that is missing
+// fails at once; one that ends with a failure status (xdg-open finding no
+// mail program) is heard of through the event loop, the window running on
+// meanwhile.
+TEST_F(RealOpenerTest, AMailProgramThatCannotStartLeavesTheMemoOnTheClipboard)
+{
+    const std::string failed = "メーラーを起動できませんでした。伝言はクリップボードにコピーしました";
+    for (const bool missing : {false, true}) {
+        SCOPED_TRACE(missing ? "no opener" : "opener fails");
+        messages.clear();
+        desktop.events.clear();
+        if (missing)
+            xdgOpen_.RemoveFromPath();
+        else
+            xdgOpen_.Write(3);
+        ShellUrlOpener shell(PostToUiThread);
+        CPelmorDlg& w = Open(shell);
+        w.SetText(IDC_CALLER, "Sato");
+        w.Backend().UserClick(IDC_VISITED);
+        w.Backend().UserClick(IDC_SEND);
+        for (const double end = test::MonotonicSeconds() + 5; messages.empty() && test::MonotonicSeconds() < end;) {
+            ProcessPendingEvents();
+            usleep(10000);
+        }
+        EXPECT_EQ(messages, (std::vector<std::string>{failed}));
+        ASSERT_EQ(desktop.ClipboardTexts().size(), 1u);
+        EXPECT_NE(desktop.ClipboardTexts()[0].find("■Sato　様より\r\n"), std::string::npos);
+        EXPECT_EQ(w.GetText(IDC_CALLER), "Sato");
+        w.Destroy();
+    }
+}
+
+// The failure report of each mode that starts the mail program, also when
+// it comes late; after the window has closed it is dropped.
+TEST_F(CPelmorDlgTest, AFailedMailProgramPutsTheMemoOnTheClipboardInEveryMailMode)
+{
+    const std::string failed = "メーラーを起動できませんでした。伝言はクリップボードにコピーしました";
+    for (const int mode : {IDC_MAILER_WITH_BODY, IDC_MAILER_WITH_CLIPBOARD}) {
+        SCOPED_TRACE(mode);
+        messages.clear();
+        desktop.events.clear();
+        FillWorkedExample(mode);
+        window->Backend().UserClick(IDC_SEND);
+        const std::vector<std::string> before = desktop.ClipboardTexts();
+        EXPECT_TRUE(messages.empty());
+        desktop.FailPendingOpens();
+        std::vector<std::string> clipboard = before;
+        clipboard.push_back(ExpectedMemo());
+        EXPECT_EQ(desktop.ClipboardTexts(), clipboard);
+        EXPECT_EQ(messages, (std::vector<std::string>{failed}));
+        EXPECT_EQ(Calls(desktop).back(), "clipboard: " + ExpectedMemo()) << "after the mail program was asked for";
+
+        window->Backend().UserClick(IDC_SEND);
+        window->Destroy();
+        messages.clear();
+        desktop.events.clear();
+        window.reset();
+        desktop.FailPendingOpens();
+        EXPECT_TRUE(messages.empty());
+        EXPECT_TRUE(desktop.events.empty());
+    }
 }
 
 // Records the caller list file as it is when the mail program is opened.
 class FileAtOpen final : public UrlOpener {
 public:
     explicit FileAtOpen(fs::path file) : file_(std::move(file)) {}
-    void Open(std::string_view url) override
+    void Open(std::string_view url, FailureHandler) override
     {
         urls.emplace_back(url);
         files.push_back(ReadBytes(file_));
@@ -493,16 +558,40 @@ TEST_F(CPelmorDlgTest, LeavingTheCallerBoxWithAKnownNameOrAFullListAddsNothing)
     }
 }
 
-TEST_F(CPelmorDlgTest, AnOverlongNewCallerShowsTheLengthMessageAndIsRegisteredAnyway)
+// A caller name over 100 bytes is refused with the length message, and the
+// command ends there: leaving the box registers nothing, 伝　言 hands
+// nothing on. Exactly 100 bytes pass; クリア still clears.
+TEST_F(CPelmorDlgTest, AnOverlongCallerIsNeitherRegisteredNorSent)
 {
+    const std::string tooLong = "山" + std::string(99, 'x'); // 101 bytes
+    const std::vector<std::string> lengthMessage{"100 文字以内で入力してください。"};
     CPelmorDlg& w = Open();
-    const std::string name(101, 'x');
-    TypeCaller(name);
+    w.Backend().UserClick(IDC_PHONE_CALLED);
+    TypeCaller(tooLong);
     w.Backend().UserFocus(IDC_MATTER);
-    EXPECT_EQ(messages, (std::vector<std::string>{"100 文字以内で入力してください。"}));
-    EXPECT_EQ(w.FocusedControl(), IDC_DEST) << "the control exchanged last";
-    EXPECT_EQ(ReadBytes(File(kWhiteListFileName)), name + "\r\n");
-    EXPECT_EQ(w.GetText(IDC_CALLER), name);
+    EXPECT_EQ(messages, lengthMessage);
+    EXPECT_FALSE(fs::exists(File(kWhiteListFileName)));
+    EXPECT_EQ(w.CallerList.Count, 0);
+    EXPECT_EQ(w.GetText(IDC_CALLER), tooLong) << "left for the user to shorten";
+
+    messages.clear();
+    w.Backend().UserClick(IDC_SEND);
+    EXPECT_EQ(messages, lengthMessage);
+    EXPECT_TRUE(desktop.events.empty()) << "nothing composed or delivered";
+    EXPECT_FALSE(fs::exists(File(kWhiteListFileName)));
+
+    messages.clear();
+    const std::string longest(100, 'y');
+    TypeCaller(longest);
+    w.Backend().UserClick(IDC_SEND);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(ReadBytes(File(kWhiteListFileName)), longest + "\r\n");
+    ASSERT_EQ(desktop.OpenedUrls().size(), 1u);
+
+    TypeCaller(tooLong);
+    w.Backend().UserClick(IDC_CLEAR);
+    EXPECT_EQ(w.GetText(IDC_CALLER), "");
+    EXPECT_TRUE(CheckedReasons(w).empty());
 }
 
 // The three list buttons, each driving its editor: 追加 with one entry
@@ -519,9 +608,9 @@ struct ListButtonCase {
     std::vector<std::string> itemsAfter;
 };
 
-TEST_F(CPelmorDlgTest, ListButtonsTakeAConfirmedCopyBackAndDropACancelledOne)
+std::vector<ListButtonCase> ListButtonCases()
 {
-    const ListButtonCase cases[] = {
+    return {
         {"callers", IDC_CALLER_LIST_BUTTON, kWhiteListFileName, IDC_CALLER, "yamada\r\nSato\r\n",
          [](CDialog& d) { d.SetText(IDC_NAME_INPUT, "ito"); }, "ito\r\nSato\r\nyamada\r\n",
          {"Sato", "yamada"}, {"ito", "Sato", "yamada"}},
@@ -534,26 +623,37 @@ TEST_F(CPelmorDlgTest, ListButtonsTakeAConfirmedCopyBackAndDropACancelledOne)
          },
          "Aoki\ta@x.jp\r\nSato\ts@x.jp\r\nYamada\ty@x.jp\r\n", {"Sato", "Yamada"}, {"Aoki", "Sato", "Yamada"}},
     };
-    for (const auto& c : cases) {
+}
+
+// Drives the editor behind `c.button`: 追加 one entry, then `close`.
+// Returns the templates of the dialogs that opened.
+std::vector<int> AddThroughEditor(CDialog& w, const ListButtonCase& c, int close)
+{
+    std::vector<int> opened;
+    CDialog::SetModalHook([&](CDialog& d) {
+        opened.push_back(d.TemplateId());
+        if (d.TemplateId() == IDD_INPUT_LIST || d.TemplateId() == IDD_INPUT_DIST) {
+            c.typeEntry(d);
+            d.Backend().UserClick(IDOK);
+            return;
+        }
+        d.Backend().UserClick(IDC_ADD);
+        d.Backend().UserClick(close);
+    });
+    w.Backend().UserClick(c.button);
+    CDialog::SetModalHook(nullptr);
+    return opened;
+}
+
+TEST_F(CPelmorDlgTest, ListButtonsTakeAConfirmedCopyBackAndDropACancelledOne)
+{
+    for (const auto& c : ListButtonCases()) {
         for (const int close : {IDOK, IDCANCEL}) {
             SCOPED_TRACE(std::string(c.label) + (close == IDOK ? " confirmed" : " cancelled"));
             WriteBytes(File(c.file), c.before);
             CPelmorDlg& w = Open();
             w.ComboSetCurSel(c.box, 0);
-            std::vector<int> opened;
-            CDialog::SetModalHook([&](CDialog& d) {
-                opened.push_back(d.TemplateId());
-                if (d.TemplateId() == IDD_INPUT_LIST || d.TemplateId() == IDD_INPUT_DIST) {
-                    c.typeEntry(d);
-                    d.Backend().UserClick(IDOK);
-                    return;
-                }
-                d.Backend().UserClick(IDC_ADD);
-                d.Backend().UserClick(close);
-            });
-            w.Backend().UserClick(c.button);
-            CDialog::SetModalHook(nullptr);
-            ASSERT_EQ(opened.size(), 2u);
+            ASSERT_EQ(AddThroughEditor(w, c, close).size(), 2u);
 
             if (close == IDOK) {
                 EXPECT_EQ(Items(w, c.box), c.itemsAfter);
@@ -573,6 +673,44 @@ TEST_F(CPelmorDlgTest, ListButtonsTakeAConfirmedCopyBackAndDropACancelledOne)
             fs::remove(File(c.file));
         }
     }
+}
+
+// In a folder that cannot be written (read-only, or a full disk) no save
+// is lost unnoticed: the message names the file, the old file stays whole,
+// and the window keeps the list as edited, so a later save can keep it.
+// Starting and closing there, which only write the settings, say nothing.
+TEST_F(CPelmorDlgTest, AListThatCannotBeSavedIsReportedAndKeptAsEdited)
+{
+    for (const auto& c : ListButtonCases())
+        WriteBytes(File(c.file), c.before);
+    const std::string callersBefore = ReadBytes(File(kWhiteListFileName));
+    const test::ReadOnlyDirectory readOnly(dir.Path());
+    CPelmorDlg& w = Open();
+    EXPECT_TRUE(messages.empty()) << "nothing said at start";
+
+    TypeCaller("Kato");
+    w.Backend().UserFocus(IDC_MATTER);
+    EXPECT_EQ(messages, (std::vector<std::string>{"PelmorWhite.lst を保存できませんでした"}));
+    EXPECT_EQ(Items(w, IDC_CALLER), (std::vector<std::string>{"Kato", "Sato", "yamada"}));
+    EXPECT_EQ(w.CallerList.Count, 3);
+    EXPECT_EQ(ReadBytes(File(kWhiteListFileName)), callersBefore);
+
+    for (const auto& c : ListButtonCases()) {
+        SCOPED_TRACE(c.label);
+        messages.clear();
+        AddThroughEditor(w, c, IDOK);
+        EXPECT_EQ(messages, (std::vector<std::string>{std::string(c.file) + " を保存できませんでした"}));
+        std::vector<std::string> items = c.itemsAfter;
+        if (c.box == IDC_CALLER)
+            items = {"ito", "Kato", "Sato", "yamada"};
+        EXPECT_EQ(Items(w, c.box), items) << "kept as edited";
+        EXPECT_EQ(ReadBytes(File(c.file)), c.before);
+    }
+
+    messages.clear();
+    w.Destroy();
+    EXPECT_TRUE(messages.empty()) << "the settings fail silently";
+    EXPECT_FALSE(fs::exists(Ini()));
 }
 
 TEST_F(CPelmorDlgTest, TheDestinationEditorHandsBackItsOrderingAndTheMemoLosesItsDestination)

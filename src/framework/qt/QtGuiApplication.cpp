@@ -4,6 +4,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMetaObject>
+
+#include <mutex>
+#include <utility>
 
 static void InitResources()
 {
@@ -12,8 +16,26 @@ static void InitResources()
 
 namespace pelmor {
 
+namespace {
+
+// The application that posted tasks go to, while it lives. The lock keeps
+// a post from another thread from meeting an application being destroyed.
+std::mutex postMutex;
+QApplication* postTarget = nullptr;
+
+} // namespace
+
 struct GuiApplication::Impl {
-    Impl(int& argc, char** argv) : app(argc, argv) {}
+    Impl(int& argc, char** argv) : app(argc, argv)
+    {
+        const std::lock_guard lock(postMutex);
+        postTarget = &app;
+    }
+    ~Impl()
+    {
+        const std::lock_guard lock(postMutex);
+        postTarget = nullptr;
+    }
     QApplication app;
 };
 
@@ -23,6 +45,18 @@ GuiApplication::GuiApplication(int& argc, char** argv) : impl_(std::make_unique<
 }
 
 GuiApplication::~GuiApplication() = default;
+
+void PostToUiThread(std::function<void()> task)
+{
+    const std::lock_guard lock(postMutex);
+    if (postTarget)
+        QMetaObject::invokeMethod(postTarget, std::move(task), Qt::QueuedConnection);
+}
+
+void ProcessPendingEvents()
+{
+    QCoreApplication::processEvents();
+}
 
 namespace {
 

@@ -1,36 +1,39 @@
 #include "platform/FileIo.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace pelmor {
 
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path)
-{
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    std::string bytes;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            close(fd);
-            return std::nullopt;
-        }
-        if (n == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(fd);
-    return bytes;
-}
-
 namespace {
+
+// Closes the descriptor when it goes.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int Get() const { return fd_; }
+    // Closes now and tells whether every write reached the file.
+    bool Close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
 
 bool WriteAll(int fd, std::string_view bytes)
 {
@@ -45,29 +48,69 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
+// A rename is durable only once the directory that holds the name is on
+// disk too. Best effort: some file systems cannot sync a directory, and
+// the file itself is already whole.
+void SyncDirectoryOf(const std::filesystem::path& path)
+{
+    const std::filesystem::path directory = path.has_parent_path() ? path.parent_path() : ".";
+    FileDescriptor dir(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() >= 0)
+        fsync(dir.Get());
+}
+
 } // namespace
+
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes)
+{
+    // O_NONBLOCK: opening a FIFO with no writer would otherwise wait for one.
+    FileDescriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.Get() < 0)
+        return std::nullopt;
+    struct stat info {};
+    if (fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+        return std::nullopt;
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[16384];
+    // The file may grow while it is read; the bound holds all the same.
+    while (bytes.size() <= maxBytes) {
+        const ssize_t n = read(fd.Get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            return bytes;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    return std::nullopt;
+}
 
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes)
 {
     std::string temp = path.string() + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0)
+    FileDescriptor fd(mkstemp(temp.data()));
+    if (fd.Get() < 0)
         return false;
-    // The new file keeps the permissions of the one it replaces; a new file
-    // gets the usual ones (0666 less the umask) rather than mkstemp's 0600.
+    // The new file keeps the permissions of the regular file it replaces;
+    // a new file gets the usual ones (0666 less the umask) rather than
+    // mkstemp's 0600.
     struct stat old {};
-    if (stat(path.c_str(), &old) == 0) {
-        fchmod(fd, old.st_mode & 07777);
+    if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        fchmod(fd.Get(), old.st_mode & 07777);
     } else {
         const mode_t mask = umask(0);
         umask(mask);
-        fchmod(fd, 0666 & ~mask);
+        fchmod(fd.Get(), 0666 & ~mask);
     }
-    const bool written = WriteAll(fd, bytes) && fsync(fd) == 0;
-    if (close(fd) != 0 || !written || rename(temp.c_str(), path.c_str()) != 0) {
+    const bool written = WriteAll(fd.Get(), bytes) && fsync(fd.Get()) == 0;
+    if (!fd.Close() || !written || rename(temp.c_str(), path.c_str()) != 0) {
         unlink(temp.c_str());
         return false;
     }
+    SyncDirectoryOf(path);
     return true;
 }
 
