@@ -19,13 +19,18 @@ std::int32_t Minus(std::int32_t a, std::int32_t b)
 }
 
 // One axis: `low` and `high` are the saved edges, `origin` and `extent`
-// the screen's.
-std::int32_t PlaceEdge(std::int32_t low, std::int32_t high, std::int32_t origin, std::int32_t extent)
+// the screen's, `size` the window's.
+std::int32_t PlaceEdge(std::int32_t low, std::int32_t high, std::int32_t origin, std::int32_t extent,
+                       std::int32_t size)
 {
     const std::int32_t far = Plus(origin, extent);
-    if (low > far)
-        return Minus(far, Minus(high, low));
-    return std::max(low, origin);
+    const std::int32_t first = low > far ? Minus(far, Minus(high, low)) : std::max(low, origin);
+
+    // Keep the window whole on the screen; the origin wins when it cannot be.
+    // The result lies between `origin` and `first`, so it fits 32 bits.
+    const std::int64_t last = std::int64_t{origin} + extent - size;
+    const std::int64_t placed = std::max<std::int64_t>(std::min<std::int64_t>(first, last), origin);
+    return static_cast<std::int32_t>(placed);
 }
 
 } // namespace
@@ -33,8 +38,9 @@ std::int32_t PlaceEdge(std::int32_t low, std::int32_t high, std::int32_t origin,
 PixelArea RestoredWindowPosition(const SavedRect& saved, const PixelArea& virtualScreen,
                                  const WindowSize& current)
 {
-    return {PlaceEdge(saved.left, saved.right, virtualScreen.x, virtualScreen.cx),
-            PlaceEdge(saved.top, saved.bottom, virtualScreen.y, virtualScreen.cy), current.cx, current.cy};
+    return {PlaceEdge(saved.left, saved.right, virtualScreen.x, virtualScreen.cx, current.cx),
+            PlaceEdge(saved.top, saved.bottom, virtualScreen.y, virtualScreen.cy, current.cy), current.cx,
+            current.cy};
 }
 
 } // namespace pelmor

@@ -27,11 +27,15 @@ struct WindowSize {
 };
 
 // The place for a window of `current` size that last stood at `saved`.
-// Only the left and top edges are checked, each against one side: a left
-// edge beyond the screen's right edge puts a window of the saved width
-// flush with that edge, a left edge left of the screen moves to its left
-// edge; top and bottom alike. The size stays `current`. Arithmetic wraps
-// as 32-bit signed integers do on the platform.
+// Per axis, the saved edge is checked first: a left edge beyond the
+// screen's right edge puts a window of the saved width flush with that
+// edge, a left edge left of the screen moves to its left edge; top and
+// bottom alike, with sums that wrap as 32-bit signed integers do on the
+// platform. Where that place leaves the whole window on the virtual screen
+// it is kept as it is; otherwise the window moves just far enough to lie on the screen, and one
+// wider (or taller) than the screen goes to its left (or top) edge. The
+// on-screen check is done in 64 bits, so no edited value can wrap past it.
+// The size stays `current`.
 PixelArea RestoredWindowPosition(const SavedRect& saved, const PixelArea& virtualScreen,
                                  const WindowSize& current);
 
