@@ -2,13 +2,21 @@
 # Puts a built Pelmor into a folder of the user's own (it keeps its lists
 # and settings next to itself, so the folder must be writable), and adds
 # it to the desktop's menu with its icon.
-#   scripts/install-desktop-entry.sh [FOLDER]   (default ~/.local/share/pelmor)
+#   scripts/install-desktop-entry.sh [FOLDER [PROGRAM]]
+# FOLDER defaults to ~/.local/share/pelmor, PROGRAM to the one that
+# scripts/build.sh makes, build/src/pelmor; give PROGRAM for a build made
+# elsewhere.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-program="$root/build/src/pelmor"
-[ -x "$program" ] || { echo "build Pelmor first: bash scripts/build.sh" >&2; exit 1; }
 data_home="${XDG_DATA_HOME:-$HOME/.local/share}"
 folder="${1:-$data_home/pelmor}"
+if [ -n "${2:-}" ]; then
+  program="$2"
+  [ -x "$program" ] || { echo "no built Pelmor at $program" >&2; exit 1; }
+else
+  program="$root/build/src/pelmor"
+  [ -x "$program" ] || { echo "build Pelmor first: bash scripts/build.sh" >&2; exit 1; }
+fi
 
 mkdir -p "$folder"
 install -m 0755 "$program" "$folder/pelmor"
