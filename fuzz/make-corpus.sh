@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Writes the seed inputs in fuzz/corpus/: real-looking list files, settings
+# files and mail URL parts, in code page 932 with CR LF line ends as Pelmor
+# keeps them. Fields of one input are separated by NUL (see each target).
+set -euo pipefail
+cd "$(dirname "$0")"
+mkdir -p corpus && cd corpus
+
+# cp932 FILE FORMAT: printf's FORMAT (\r, \n, \t work; NUL is \x00), in code page 932.
+cp932() {
+  mkdir -p "$(dirname "$1")"
+  # shellcheck disable=SC2059
+  printf "$2" | iconv -f UTF-8 -t CP932 > "$1"
+}
+
+ini='[Setup]\r\nDonationsLink=1\r\nLeft=120\r\nTop=80\r\nRight=760\r\nBottom=590\r\nPelmorJob=0\r\nDistSort=1\r\n'
+
+cp932 list_files/callers.lst '山田太郎\r\n佐藤花子\r\n株式会社ソニー表計算\r\nＡＢＣ商事\r\n鈴木 一郎\r\n'
+cp932 list_files/dests.lst '営業部\tsales@example.co.jp\r\n総務課\tsomu@example.co.jp\r\n山田（携帯）\tyamada+memo@example.com\r\n'
+cp932 list_files/untidy.lst '宛先だけ\r\n\r\n\t\tタブの後\t\ta@example.com\textra\n改行LFのみ\tb@example.com\r\r\n最後の行'
+
+cp932 profile/set-existing "${ini}"'\x00Setup\x00Left\x00-32000'
+cp932 profile/set-case-folded "; Pelmor\r\n[setup]\r\n  left = 10 \r\nDistSort=0\r\n\r\n[Other]\r\nLeft=5\r\n"'\x00SETUP\x00DistSort\x001'
+cp932 profile/new-key "${ini}"'\x00Setup\x00Window\x00最大化'
+cp932 profile/new-section '[Setup]\r\nPelmorJob=2'"\x00Recent\x00Caller\x00山田太郎"
+cp932 profile/empty-file '\x00Setup\x00PelmorJob\x001'
+
+cp932 text/names '山田太郎\x00やまだたろう\x00ヤマダタロウ'
+cp932 text/letters 'ＡＢＣabc\x00ａｂｃABC\x00abcＡＢＣ'
+cp932 text/trail-bytes 'ソ表能予\x00ソ表能\x00\\十～'
+printf '\x81\x00\xff\xa0\x80\x00\x82\x60\x82' > text/broken
+
+cp932 mail_url/memo '山田太郎\x00yamada@example.co.jp\x00-------- 伝言（ここから）--------\r\n\r\n■山田太郎　様より\r\n\r\n■電話がありました\r\n\r\n■用件\r\n見積書の件\r\n-------- 伝言（ここまで）--------\r\n'
+cp932 mail_url/no-destination '鈴木\x00\x00'
+cp932 mail_url/escapes 'x&bcc=evil@example.com\x00boss@example.com?cc=evil@example.com#top\x00100%% & #1 a=b\r\n'
+cp932 mail_url/spaces '佐藤 花子\x00sato hanako@example.com\t\x00本文 ソ表'
