@@ -17,8 +17,7 @@ public:
 
     // Refuses silently when another copy runs; otherwise locates the
     // settings file, removes what interrupted saves left behind and runs
-    // the main window modally. Always false: no
-    // message loop follows.
+    // the main window modally. Always false: no message loop follows.
     bool InitInstance();
     // The process exit code.
     int ExitInstance();

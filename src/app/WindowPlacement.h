@@ -32,9 +32,10 @@ struct WindowSize {
 // edge, a left edge left of the screen moves to its left edge; top and
 // bottom alike, with sums that wrap as 32-bit signed integers do on the
 // platform. Where that place leaves the whole window on the virtual screen
-// it is kept as it is; otherwise the window moves just far enough to lie on the screen, and one
-// wider (or taller) than the screen goes to its left (or top) edge. The
-// on-screen check is done in 64 bits, so no edited value can wrap past it.
+// it is kept as it is; otherwise the window moves just far enough to lie
+// on the screen, and one wider (or taller) than the screen goes to its
+// left (or top) edge. The on-screen check is done in 64 bits, so no edited
+// value can wrap past it.
 // The size stays `current`.
 PixelArea RestoredWindowPosition(const SavedRect& saved, const PixelArea& virtualScreen,
                                  const WindowSize& current);

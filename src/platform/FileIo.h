@@ -16,7 +16,7 @@ constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
 // The file's bytes, or nothing when it cannot be opened or read, when it is
 // not a regular file once links are followed (a pipe, a device, a folder),
 // or when it holds more than `maxBytes`. Never blocks on the opening, and
-// never reads more than `maxBytes` + 1 bytes, whatever the file is.
+// stops reading soon after `maxBytes`, whatever the file is.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path,
                                          std::size_t maxBytes = kMaxFileBytes);
 
