@@ -59,16 +59,19 @@ void CheckUrl(std::string_view caller, std::int32_t destIndex, std::string_view 
               const pelmor::DestTable& destList)
 {
     const std::string url = pelmor::MailUrl(caller, destIndex, body, destList);
-    const std::string what = "caller " + Shown(caller) + ", address " + Shown(address) + ", body " + Shown(body) +
-                             " gave " + Shown(url);
+    // Built only for a failure's message.
+    const auto what = [&] {
+        return "caller " + Shown(caller) + ", address " + Shown(address) + ", body " + Shown(body) + " gave " +
+               Shown(url);
+    };
     constexpr std::string_view kScheme = "mailto:";
-    PELMOR_FUZZ_CHECK(url.compare(0, kScheme.size(), kScheme) == 0, what);
-    PELMOR_FUZZ_CHECK(url.find('#') == std::string::npos, "a fragment: " + what);
+    PELMOR_FUZZ_CHECK(url.compare(0, kScheme.size(), kScheme) == 0, what());
+    PELMOR_FUZZ_CHECK(url.find('#') == std::string::npos, "a fragment: " + what());
     const std::string_view rest = std::string_view(url).substr(kScheme.size());
     const std::size_t question = rest.find('?');
-    PELMOR_FUZZ_CHECK(question != std::string_view::npos, "no query: " + what);
+    PELMOR_FUZZ_CHECK(question != std::string_view::npos, "no query: " + what());
 
-    PELMOR_FUZZ_CHECK(PercentDecoded(rest.substr(0, question)) == std::string(address), "the address: " + what);
+    PELMOR_FUZZ_CHECK(PercentDecoded(rest.substr(0, question)) == std::string(address), "the address: " + what());
 
     std::map<std::string, std::vector<std::optional<std::string>>> fields;
     std::string_view query = rest.substr(question + 1);
@@ -76,7 +79,7 @@ void CheckUrl(std::string_view caller, std::int32_t destIndex, std::string_view 
         const std::size_t amp = query.find('&');
         const std::string_view field = query.substr(0, amp);
         const std::size_t equals = field.find('=');
-        PELMOR_FUZZ_CHECK(equals != std::string_view::npos, "a field without \"=\": " + what);
+        PELMOR_FUZZ_CHECK(equals != std::string_view::npos, "a field without \"=\": " + what());
         fields[std::string(field.substr(0, equals))].push_back(PercentDecoded(field.substr(equals + 1)));
         if (amp == std::string_view::npos)
             break;
@@ -87,7 +90,7 @@ void CheckUrl(std::string_view caller, std::int32_t destIndex, std::string_view 
     expected["Subject"].push_back(std::string(kSubjectHead) + std::string(caller) + std::string(kSubjectTail));
     if (!body.empty())
         expected["body"].push_back(std::string(body));
-    PELMOR_FUZZ_CHECK(fields == expected, "the fields: " + what);
+    PELMOR_FUZZ_CHECK(fields == expected, "the fields: " + what());
 }
 
 } // namespace

@@ -130,12 +130,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
 
     const std::string after = pelmor::SetProfileValue(before, section, key, value);
-    const std::string what = "[" + Shown(section) + "] " + Shown(key) + " = " + Shown(value) + " in " +
-                             Shown(before) + " gave " + Shown(after);
+    // Built only for a failure's message.
+    const auto what = [&] {
+        return "[" + Shown(section) + "] " + Shown(key) + " = " + Shown(value) + " in " + Shown(before) + " gave " +
+               Shown(after);
+    };
 
     const std::optional<std::string> read = pelmor::FindProfileValue(after, section, key);
-    PELMOR_FUZZ_CHECK(read == value, "read back " + Value(read) + " after setting " + what);
-    PELMOR_FUZZ_CHECK(pelmor::SetProfileValue(after, section, key, value) == after, "setting again " + what);
+    PELMOR_FUZZ_CHECK(read == value, "read back " + Value(read) + " after setting " + what());
+    PELMOR_FUZZ_CHECK(pelmor::SetProfileValue(after, section, key, value) == after, "setting again " + what());
 
     // The names as they stand in the file, and the set key and section
     // crossed with the file's sections and keys.
@@ -151,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto was = pelmor::FindProfileValue(before, otherSection, otherKey);
         const auto is = pelmor::FindProfileValue(after, otherSection, otherKey);
         PELMOR_FUZZ_CHECK(was == is, "[" + Shown(otherSection) + "] " + Shown(otherKey) + " was " + Value(was) +
-                                         ", is " + Value(is) + " after setting " + what);
+                                         ", is " + Value(is) + " after setting " + what());
     }
     return 0;
 }
