@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing Pelmor need.
+# Installs the Debian packages that building and testing Pelmor need
+# (clang with its libFuzzer runtime and llvm's symbolizer for the fuzz tree).
 # Skips apt entirely when everything is there already.
 set -euo pipefail
 
@@ -7,6 +8,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev fonts-ipafont-gothic xdg-utils
+  clang libclang-rt-14-dev llvm
 )
 
 missing=()
