@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     pelmor::CDialog::SetModalHook([&](pelmor::CDialog& dialog) {
         QTimer::singleShot(0, [&] {
             pelmor::bench::PrintStartupReport(argv[2]);
-            dialog.EndDialog(pelmor::res::IDCANCEL);
+            dialog.EndDialog(pelmor::kIdCancel);
         });
     });
     const std::filesystem::path data = argv[1];

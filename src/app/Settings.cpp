@@ -10,14 +10,14 @@ namespace {
 
 std::string_view SectionName()
 {
-    return res::LoadString(res::IDS_SECTION_SETUP);
+    return res::LoadText(res::IDS_SECTION_SETUP);
 }
 
 } // namespace
 
 std::int32_t Settings::Read(const SettingKey& key) const
 {
-    return GetProfileInt(file_, SectionName(), key.name, key.defaultValue);
+    return ReadProfileInt(file_, SectionName(), key.name, key.defaultValue);
 }
 
 void Settings::Write(const SettingKey& key, std::int32_t value) const

@@ -23,8 +23,8 @@ std::int32_t Minus(std::int32_t a, std::int32_t b)
 std::int32_t PlaceEdge(std::int32_t low, std::int32_t high, std::int32_t origin, std::int32_t extent,
                        std::int32_t size)
 {
-    const std::int32_t far = Plus(origin, extent);
-    const std::int32_t first = low > far ? Minus(far, Minus(high, low)) : std::max(low, origin);
+    const std::int32_t farEdge = Plus(origin, extent);
+    const std::int32_t first = low > farEdge ? Minus(farEdge, Minus(high, low)) : std::max(low, origin);
 
     // Keep the window whole on the screen; the origin wins when it cannot be.
     // The result lies between `origin` and `first`, so it fits 32 bits.

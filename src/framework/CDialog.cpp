@@ -120,12 +120,12 @@ bool CDialog::PreTranslateKey(Key)
 void CDialog::OnOK()
 {
     if (UpdateData(true))
-        EndDialog(res::IDOK);
+        EndDialog(kIdOk);
 }
 
 void CDialog::OnCancel()
 {
-    EndDialog(res::IDCANCEL);
+    EndDialog(kIdCancel);
 }
 
 void CDialog::OnTimer(int) {}
@@ -164,9 +164,9 @@ void CDialog::Command(int id)
         it->second();
         return;
     }
-    if (id == res::IDOK)
+    if (id == kIdOk)
         OnOK();
-    else if (id == res::IDCANCEL)
+    else if (id == kIdCancel)
         OnCancel();
 }
 
@@ -188,7 +188,7 @@ bool CDialog::KeyPressed(Key key)
     if (PreTranslateKey(key))
         return true;
     if (key == Key::Escape) {
-        Command(res::IDCANCEL);
+        Command(kIdCancel);
         return true;
     }
     const int focused = backend_->FocusedControl();
@@ -218,7 +218,7 @@ void CDialog::SystemCommandChosen(unsigned command)
 
 void CDialog::CloseRequested()
 {
-    Command(res::IDCANCEL);
+    Command(kIdCancel);
 }
 
 const ControlTemplate* CDialog::FindControl(int id) const

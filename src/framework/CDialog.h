@@ -120,8 +120,8 @@ protected:
     virtual bool OnInitDialog();
     // True consumes the key before the dialog manager sees it.
     virtual bool PreTranslateKey(Key key);
-    virtual void OnOK();      // default: UpdateData(true), then EndDialog(IDOK)
-    virtual void OnCancel();  // default: EndDialog(IDCANCEL)
+    virtual void OnOK();      // default: UpdateData(true), then EndDialog(kIdOk)
+    virtual void OnCancel();  // default: EndDialog(kIdCancel)
     virtual void OnTimer(int timerId);
     virtual void OnSysCommand(unsigned command);  // default: the platform's handling
     virtual void OnDestroy();

@@ -65,7 +65,7 @@ void DDV_MaxChars(CDataExchange& dx, const std::string& value, int maxBytes)
 {
     if (!dx.Saving() || value.size() <= static_cast<std::size_t>(maxBytes))
         return;
-    dx.Dialog().MessageBoxWarning(res::FormatString(res::AFX_IDP_PARSE_STRING_SIZE, std::to_string(maxBytes)));
+    dx.Dialog().MessageBoxWarning(res::FormatText(res::AFX_IDP_PARSE_STRING_SIZE, std::to_string(maxBytes)));
     dx.Fail();
 }
 

@@ -41,9 +41,9 @@ public:
 };
 
 // The platform's own system commands that the menu offers.
-constexpr unsigned SC_MINIMIZE = 0xF020;
-constexpr unsigned SC_CLOSE = 0xF060;
-constexpr unsigned SC_RESTORE = 0xF120;
+constexpr unsigned kScMinimize = 0xF020;
+constexpr unsigned kScClose = 0xF060;
+constexpr unsigned kScRestore = 0xF120;
 
 class DialogBackend {
 public:

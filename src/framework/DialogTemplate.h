@@ -57,6 +57,11 @@ constexpr std::uint32_t CenterOnOwner = 1u << 2;  // else placed at 0,0 of the o
 
 constexpr int kNoControlId = -1;
 
+// The two buttons every dialog knows, and the results of a modal run that
+// they give.
+constexpr int kIdOk = 1;
+constexpr int kIdCancel = 2;
+
 struct ControlTemplate {
     int id;
     ControlKind kind;

@@ -165,7 +165,7 @@ std::string SetProfileValue(std::string_view fileText, std::string_view section,
     return out;
 }
 
-int GetProfileInt(const std::filesystem::path& file, std::string_view section,
+int ReadProfileInt(const std::filesystem::path& file, std::string_view section,
                   std::string_view key, int defaultValue)
 {
     const auto fileText = ReadFileBytes(file);

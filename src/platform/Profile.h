@@ -34,7 +34,7 @@ std::string SetProfileValue(std::string_view fileText, std::string_view section,
 // read as blanks, an optional sign and decimal digits; text after the
 // digits is ignored, and a number outside the range of int gives the
 // default.
-int GetProfileInt(const std::filesystem::path& file, std::string_view section,
+int ReadProfileInt(const std::filesystem::path& file, std::string_view section,
                   std::string_view key, int defaultValue);
 
 // Writes `value` as signed decimal text. The file is replaced whole, only

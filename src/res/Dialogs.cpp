@@ -16,7 +16,7 @@ constexpr int kDialogPointSize = 9;
 
 // The About box.
 constexpr ControlTemplate kAbout[] = {
-    {IDOK, K::PushButton, "OK", 70, 74, 50, 14, DefaultButton | Group | TabStop},
+    {kIdOk, K::PushButton, "OK", 70, 74, 50, 14, DefaultButton | Group | TabStop},
     {kNoControlId, K::Icon, "", 11, 17, 20, 20},
     {kNoControlId, K::Label, "ペルモア", 40, 10, 28, 8, NoPrefix | Group},
     {IDC_VERSION, K::Label, "version", 69, 10, 68, 8, Group},
@@ -51,8 +51,8 @@ constexpr ControlTemplate kMain[] = {
     {IDC_BLACK_LIST_BUTTON, K::PushButton, "Ｂ", 8, 7, 28, 15, Flat | TabStop},
     {IDC_DEST_LIST_BUTTON, K::PushButton, "宛先", 8, 27, 28, 15, Flat | TabStop},
     {IDC_CALLER_LIST_BUTTON, K::PushButton, "相手先", 8, 48, 28, 15, Flat | TabStop},
-    {IDOK, K::PushButton, "OK", 138, 200, 50, 14, DefaultButton | Hidden | Disabled},
-    {IDCANCEL, K::PushButton, "ｷｬﾝｾﾙ", 73, 200, 50, 14, Hidden},
+    {kIdOk, K::PushButton, "OK", 138, 200, 50, 14, DefaultButton | Hidden | Disabled},
+    {kIdCancel, K::PushButton, "ｷｬﾝｾﾙ", 73, 200, 50, 14, Hidden},
     {kNoControlId, K::Label, "様より", 180, 51, 19, 8},
     {kNoControlId, K::Label, "いつ頃", 80, 99, 20, 8},
     {kNoControlId, K::Label, "TEL.", 80, 115, 14, 8},
@@ -72,8 +72,8 @@ constexpr ControlTemplate kMain[] = {
 
 // The list editors: the list, and the one-line input of a name.
 constexpr ControlTemplate kListCustom[] = {
-    {IDOK, K::PushButton, "確定", 112, 245, 50, 14, DefaultButton | TabStop},
-    {IDCANCEL, K::PushButton, "キャンセル", 59, 245, 50, 14, TabStop},
+    {kIdOk, K::PushButton, "確定", 112, 245, 50, 14, DefaultButton | TabStop},
+    {kIdCancel, K::PushButton, "キャンセル", 59, 245, 50, 14, TabStop},
     {IDC_NAME_LIST, K::ListView, "", 8, 10, 152, 204, SingleSelection | NoSortHeader | Border | TabStop},
     {IDC_ADD, K::PushButton, "追加", 8, 224, 50, 14, TabStop},
     {IDC_MODIFY, K::PushButton, "修正", 60, 224, 50, 14, TabStop},
@@ -81,16 +81,16 @@ constexpr ControlTemplate kListCustom[] = {
 };
 
 constexpr ControlTemplate kInputList[] = {
-    {IDOK, K::PushButton, "OK", 111, 30, 50, 14, DefaultButton | TabStop},
-    {IDCANCEL, K::PushButton, "キャンセル", 53, 30, 50, 14, TabStop},
+    {kIdOk, K::PushButton, "OK", 111, 30, 50, 14, DefaultButton | TabStop},
+    {kIdCancel, K::PushButton, "キャンセル", 53, 30, 50, 14, TabStop},
     {IDC_NAME_INPUT, K::Edit, "", 8, 8, 150, 14, Border | AutoHScroll | TabStop},
 };
 
 // The destination editor: the list with its ordering box, and the input
 // of one destination.
 constexpr ControlTemplate kDist[] = {
-    {IDOK, K::PushButton, "確定", 112, 245, 50, 14, DefaultButton | TabStop},
-    {IDCANCEL, K::PushButton, "キャンセル", 59, 245, 50, 14, TabStop},
+    {kIdOk, K::PushButton, "確定", 112, 245, 50, 14, DefaultButton | TabStop},
+    {kIdCancel, K::PushButton, "キャンセル", 59, 245, 50, 14, TabStop},
     {IDC_DEST_LIST, K::ListView, "", 8, 10, 152, 204, SingleSelection | NoSortHeader | Border | TabStop},
     {IDC_ADD, K::PushButton, "追加", 8, 224, 50, 14, TabStop},
     {IDC_MODIFY, K::PushButton, "修正", 60, 224, 50, 14, TabStop},
@@ -99,8 +99,8 @@ constexpr ControlTemplate kDist[] = {
 };
 
 constexpr ControlTemplate kInputDist[] = {
-    {IDOK, K::PushButton, "OK", 111, 47, 50, 14, DefaultButton | TabStop},
-    {IDCANCEL, K::PushButton, "キャンセル", 53, 47, 50, 14, TabStop},
+    {kIdOk, K::PushButton, "OK", 111, 47, 50, 14, DefaultButton | TabStop},
+    {kIdCancel, K::PushButton, "キャンセル", 53, 47, 50, 14, TabStop},
     {IDC_DEST_NAME, K::Edit, "", 36, 8, 125, 14, Border | AutoHScroll | TabStop},
     {kNoControlId, K::Label, "宛先名", 9, 11, 22, 8},
     {IDC_DEST_ADDRESS, K::Edit, "", 36, 26, 125, 14, Border | AutoHScroll | TabStop},

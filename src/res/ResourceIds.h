@@ -11,10 +11,6 @@ constexpr int IDD_INPUT_LIST = 130;
 constexpr int IDD_DIST = 132;
 constexpr int IDD_INPUT_DIST = 133;
 
-// The two buttons every dialog knows.
-constexpr int IDOK = 1;
-constexpr int IDCANCEL = 2;
-
 // Icon.
 constexpr int IDR_MAINFRAME = 128;
 

@@ -25,7 +25,7 @@ constexpr std::array<std::pair<int, std::string_view>, 12> kStrings{{
 
 } // namespace
 
-std::string_view LoadString(int id)
+std::string_view LoadText(int id)
 {
     for (const auto& [number, text] : kStrings)
         if (number == id)
@@ -33,9 +33,9 @@ std::string_view LoadString(int id)
     return {};
 }
 
-std::string FormatString(int id, std::string_view argument)
+std::string FormatText(int id, std::string_view argument)
 {
-    std::string text(LoadString(id));
+    std::string text(LoadText(id));
     if (const auto at = text.find("%1"); at != std::string::npos)
         text.replace(at, 2, argument);
     return text;

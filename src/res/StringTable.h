@@ -7,9 +7,9 @@
 namespace pelmor::res {
 
 // The text of string `id`; empty when the table has no such string.
-std::string_view LoadString(int id);
+std::string_view LoadText(int id);
 
 // The text of string `id` with its "%1" replaced by `argument`.
-std::string FormatString(int id, std::string_view argument);
+std::string FormatText(int id, std::string_view argument);
 
 } // namespace pelmor::res

@@ -72,13 +72,13 @@ void CDistDlg::FillList()
 void CDistDlg::EditEntry(int index, std::string_view name, std::string_view address)
 {
     if (index > kListCapacity - 1) {
-        MessageBoxWarning(LoadString(IDS_LIST_FULL));
+        MessageBoxWarning(LoadText(IDS_LIST_FULL));
         return;
     }
     CInputDistDlg input(this);
     input.NameText = name;
     input.AddressText = address;
-    if (input.DoModal() != IDOK)
+    if (input.DoModal() != kIdOk)
         return;
     Entry(index) = {std::move(input.NameText), std::move(input.AddressText)};
     if (index == Table.Count)
@@ -95,7 +95,7 @@ void CDistDlg::OnModify()
 {
     const int row = ListSelectedItem(IDC_DEST_LIST);
     if (row < 0) {
-        MessageBoxWarning(LoadString(IDS_SELECT_NAME));
+        MessageBoxWarning(LoadText(IDS_SELECT_NAME));
         return;
     }
     EditEntry(row, Entry(row).Name, Entry(row).Address);
@@ -106,7 +106,7 @@ void CDistDlg::OnDelete()
 {
     const int row = ListSelectedItem(IDC_DEST_LIST);
     if (row < 0) {
-        MessageBoxWarning(LoadString(IDS_SELECT_NAME));
+        MessageBoxWarning(LoadText(IDS_SELECT_NAME));
         return;
     }
     for (int i = row; i < kListCapacity - 1; ++i)
@@ -156,11 +156,11 @@ void CInputDistDlg::OnOK()
 {
     UpdateData(true);
     if (NameText.empty()) {
-        MessageBoxWarning(LoadString(IDS_NO_DEST_NAME));
+        MessageBoxWarning(LoadText(IDS_NO_DEST_NAME));
         return;
     }
     if (AddressText.empty()) {
-        MessageBoxWarning(LoadString(IDS_NO_DEST_ADDRESS));
+        MessageBoxWarning(LoadText(IDS_NO_DEST_ADDRESS));
         return;
     }
     CDialog::OnOK();

@@ -55,12 +55,12 @@ bool CListCustom::HasName(std::string_view text) const
 void CListCustom::EditEntry(int slot, std::string_view initialText)
 {
     if (slot > kListCapacity - 1) {
-        MessageBoxWarning(LoadString(IDS_LIST_FULL));
+        MessageBoxWarning(LoadText(IDS_LIST_FULL));
         return;
     }
     CInputListDlg input(this);
     input.InputText = initialText;
-    if (input.DoModal() != IDOK)
+    if (input.DoModal() != kIdOk)
         return;
     if (HasName(input.InputText))
         return;
@@ -79,7 +79,7 @@ void CListCustom::OnModify()
 {
     const int row = ListSelectedItem(IDC_NAME_LIST);
     if (row < 0) {
-        MessageBoxWarning(LoadString(IDS_SELECT_NAME));
+        MessageBoxWarning(LoadText(IDS_SELECT_NAME));
         return;
     }
     EditEntry(row, Slot(row));
@@ -90,7 +90,7 @@ void CListCustom::OnDelete()
 {
     const int row = ListSelectedItem(IDC_NAME_LIST);
     if (row < 0) {
-        MessageBoxWarning(LoadString(IDS_SELECT_NAME));
+        MessageBoxWarning(LoadText(IDS_SELECT_NAME));
         return;
     }
     for (int i = row; i < kListCapacity - 1; ++i)

@@ -38,9 +38,9 @@ std::vector<SystemMenuEntry> MainSystemMenuEntries(std::int32_t donationsLink)
 {
     std::vector<SystemMenuEntry> entries{SystemMenuEntry{}}; // the separator, always
     if (donationsLink == 1)
-        if (const std::string_view text = res::LoadString(res::IDS_DONATIONS); !text.empty())
+        if (const std::string_view text = res::LoadText(res::IDS_DONATIONS); !text.empty())
             entries.push_back({res::IDM_DONATIONS, text});
-    if (const std::string_view text = res::LoadString(res::IDS_ABOUTBOX); !text.empty())
+    if (const std::string_view text = res::LoadText(res::IDS_ABOUTBOX); !text.empty())
         entries.push_back({res::IDM_ABOUTBOX, text});
     return entries;
 }
@@ -223,7 +223,7 @@ void CPelmorDlg::OnSend()
     if (!ReadForm())
         return;
     if (const int refusal = SendRefusal(Form); refusal != 0) {
-        MessageBoxWarning(res::LoadString(refusal));
+        MessageBoxWarning(res::LoadText(refusal));
         return;
     }
     const std::string memo = ComposeMemoText(Form);
@@ -239,14 +239,14 @@ UrlOpener::FailureHandler CPelmorDlg::MailerFailureHandler(std::string memo)
         if (alive.expired() || !IsOpen())
             return;
         CopyTextToClipboard(memo, clipboard_);
-        MessageBoxWarning(res::LoadString(res::IDS_MAILER_FAILED));
+        MessageBoxWarning(res::LoadText(res::IDS_MAILER_FAILED));
     };
 }
 
 // The list stays as edited in memory, so a later save can still keep it.
 void CPelmorDlg::WarnSaveFailed(std::string_view fileName)
 {
-    MessageBoxWarning(res::FormatString(res::IDS_SAVE_FAILED, fileName));
+    MessageBoxWarning(res::FormatText(res::IDS_SAVE_FAILED, fileName));
 }
 
 void CPelmorDlg::OnClear()
@@ -274,7 +274,7 @@ void CPelmorDlg::EditNameList(NameTable& table, int whichList, int comboId)
     CFileCtrl files(dataDirectory_);
     editor.ListMode = whichList;
     editor.Table = table;
-    if (editor.DoModal() != res::IDOK)
+    if (editor.DoModal() != kIdOk)
         return;
     table = editor.Table;
     RefillSortedCombo(comboId, table);
@@ -290,7 +290,7 @@ void CPelmorDlg::OnDestListButton()
     CFileCtrl files(dataDirectory_);
     editor.Table = DestList;
     editor.SortByName = SortByName;
-    if (editor.DoModal() != res::IDOK)
+    if (editor.DoModal() != kIdOk)
         return;
     SortByName = editor.SortByName;
     DestList = editor.Table;

@@ -152,14 +152,14 @@ TEST_F(CDialogTest, EnterAndEscapeAsTheDialogManagerHandlesThem)
     EXPECT_FALSE(dialog.HasEnded());
     dialog.Backend().UserKey(Key::Escape);
     EXPECT_TRUE(dialog.HasEnded());
-    EXPECT_EQ(dialog.Result(), IDCANCEL);
+    EXPECT_EQ(dialog.Result(), kIdCancel);
 }
 
 TEST_F(CDialogTest, TheFocusStartsOnTheFirstTabStopAndHiddenControlsStayHidden)
 {
     EXPECT_EQ(dialog.FocusedControl(), IDC_DEST);
-    EXPECT_FALSE(dialog.IsControlVisible(IDOK));
-    EXPECT_FALSE(dialog.IsControlEnabled(IDOK));
+    EXPECT_FALSE(dialog.IsControlVisible(kIdOk));
+    EXPECT_FALSE(dialog.IsControlEnabled(kIdOk));
     EXPECT_FALSE(dialog.IsControlVisible(IDC_BLACK));
     EXPECT_TRUE(dialog.IsControlVisible(IDC_SEND));
 }

@@ -74,11 +74,11 @@ TEST(SetProfileValue, ReplacesInPlaceOrAppendsToTheSectionAndLeavesTheRest)
     }
 }
 
-TEST(GetProfileInt, ReadsPlainDecimalAndFallsBackToTheDefault)
+TEST(ReadProfileInt, ReadsPlainDecimalAndFallsBackToTheDefault)
 {
     TempDir dir;
     const auto file = dir / "Pelmor.ini";
-    EXPECT_EQ(GetProfileInt(file, "Setup", "Key", 99), 99) << "missing file";
+    EXPECT_EQ(ReadProfileInt(file, "Setup", "Key", 99), 99) << "missing file";
 
     struct Case {
         const char* value;
@@ -103,7 +103,7 @@ TEST(GetProfileInt, ReadsPlainDecimalAndFallsBackToTheDefault)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         WriteBytes(file, std::string("[Setup]\r\nKey=") + c.value + "\r\n");
-        EXPECT_EQ(GetProfileInt(file, "Setup", "Key", 99), c.expected);
+        EXPECT_EQ(ReadProfileInt(file, "Setup", "Key", 99), c.expected);
     }
 }
 
@@ -114,8 +114,8 @@ TEST(WriteProfileInt, CreatesTheFileAndKeepsTheSign)
     ASSERT_TRUE(WriteProfileInt(file, "Setup", "Left", -1280));
     ASSERT_TRUE(WriteProfileInt(file, "Setup", "Top", 0));
     EXPECT_EQ(ReadBytes(file), "[Setup]\r\nLeft=-1280\r\nTop=0\r\n");
-    EXPECT_EQ(GetProfileInt(file, "Setup", "Left", 5), -1280);
-    EXPECT_EQ(GetProfileInt(file, "setup", "TOP", 5), 0);
+    EXPECT_EQ(ReadProfileInt(file, "Setup", "Left", 5), -1280);
+    EXPECT_EQ(ReadProfileInt(file, "setup", "TOP", 5), 0);
 }
 
 TEST(WriteProfileInt, FailureLeavesTheFileWhole)

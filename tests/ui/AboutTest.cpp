@@ -18,7 +18,7 @@ TEST(CAboutDlg, ShowsTheVersionAndOpensTheMakersPageAndStaysOpen)
     about.Create();
     EXPECT_EQ(about.GetText(IDC_VERSION), "version 1.22");
     EXPECT_EQ(about.GetText(IDC_LINK), kMakerPageUrl);
-    EXPECT_EQ(about.FocusedControl(), IDOK);
+    EXPECT_EQ(about.FocusedControl(), kIdOk);
 
     about.Backend().UserClick(IDC_LINK);
     EXPECT_EQ(desktop.OpenedUrls(), (std::vector<std::string>{std::string(kMakerPageUrl)}));

@@ -22,7 +22,7 @@ protected:
         // Every dialog that opens is noted and closed at once.
         CDialog::SetModalHook([this](CDialog& dialog) {
             opened_.push_back(dialog.TemplateId());
-            dialog.EndDialog(res::IDCANCEL);
+            dialog.EndDialog(kIdCancel);
         });
     }
     void TearDown() override

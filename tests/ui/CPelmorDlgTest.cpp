@@ -234,12 +234,12 @@ protected:
     {
         CPelmorDlg::OnTimer(timerId);
         if (timerId == kGiveUpTimer) {
-            EndDialog(IDCANCEL);
+            EndDialog(kIdCancel);
             return;
         }
         labels.push_back(GetText(IDC_CLOCK));
         if (labels.size() == 2)
-            EndDialog(IDOK);
+            EndDialog(kIdOk);
     }
 };
 
@@ -272,7 +272,7 @@ TEST_F(CPelmorDlgTest, StartsAtOnceWhatEverStandsUnderTheFileNames)
 TEST_F(CPelmorDlgTest, TheClockTicksEverySecondWhileTheWindowRuns)
 {
     TickingWindow w(MainWindowServices{dir.Path(), Ini(), desktop, desktop});
-    ASSERT_EQ(w.DoModal(), IDOK) << "two ticks within five seconds";
+    ASSERT_EQ(w.DoModal(), kIdOk) << "two ticks within five seconds";
     ASSERT_EQ(w.labels.size(), 2u);
     for (const std::string& label : w.labels) {
         EXPECT_EQ(label.size(), 22u) << Hex(label);
@@ -634,7 +634,7 @@ std::vector<int> AddThroughEditor(CDialog& w, const ListButtonCase& c, int close
         opened.push_back(d.TemplateId());
         if (d.TemplateId() == IDD_INPUT_LIST || d.TemplateId() == IDD_INPUT_DIST) {
             c.typeEntry(d);
-            d.Backend().UserClick(IDOK);
+            d.Backend().UserClick(kIdOk);
             return;
         }
         d.Backend().UserClick(IDC_ADD);
@@ -648,14 +648,14 @@ std::vector<int> AddThroughEditor(CDialog& w, const ListButtonCase& c, int close
 TEST_F(CPelmorDlgTest, ListButtonsTakeAConfirmedCopyBackAndDropACancelledOne)
 {
     for (const auto& c : ListButtonCases()) {
-        for (const int close : {IDOK, IDCANCEL}) {
-            SCOPED_TRACE(std::string(c.label) + (close == IDOK ? " confirmed" : " cancelled"));
+        for (const int close : {kIdOk, kIdCancel}) {
+            SCOPED_TRACE(std::string(c.label) + (close == kIdOk ? " confirmed" : " cancelled"));
             WriteBytes(File(c.file), c.before);
             CPelmorDlg& w = Open();
             w.ComboSetCurSel(c.box, 0);
             ASSERT_EQ(AddThroughEditor(w, c, close).size(), 2u);
 
-            if (close == IDOK) {
+            if (close == kIdOk) {
                 EXPECT_EQ(Items(w, c.box), c.itemsAfter);
                 EXPECT_EQ(ReadBytes(File(c.file)), c.after) << Hex(ReadBytes(File(c.file)));
                 EXPECT_EQ(w.ComboGetCurSel(c.box), -1) << "the refilled box has no selection";
@@ -698,7 +698,7 @@ TEST_F(CPelmorDlgTest, AListThatCannotBeSavedIsReportedAndKeptAsEdited)
     for (const auto& c : ListButtonCases()) {
         SCOPED_TRACE(c.label);
         messages.clear();
-        AddThroughEditor(w, c, IDOK);
+        AddThroughEditor(w, c, kIdOk);
         EXPECT_EQ(messages, (std::vector<std::string>{std::string(c.file) + " を保存できませんでした"}));
         std::vector<std::string> items = c.itemsAfter;
         if (c.box == IDC_CALLER)
@@ -725,7 +725,7 @@ TEST_F(CPelmorDlgTest, TheDestinationEditorHandsBackItsOrderingAndTheMemoLosesIt
         // A copy handed back out of order is ordered again by the window.
         auto& editor = dynamic_cast<CDistDlg&>(d);
         std::swap(editor.Table.Entries[0], editor.Table.Entries[1]);
-        d.Backend().UserClick(IDOK);
+        d.Backend().UserClick(kIdOk);
     });
     w.Backend().UserClick(IDC_DEST_LIST_BUTTON);
     CDialog::SetModalHook(nullptr);
@@ -804,7 +804,7 @@ TEST_F(CPelmorDlgTest, SystemCommandsOpenTheAboutBoxOrTheDonationPage)
     std::vector<int> opened;
     CDialog::SetModalHook([&](CDialog& d) {
         opened.push_back(d.TemplateId());
-        d.EndDialog(IDOK);
+        d.EndDialog(kIdOk);
     });
     const struct {
         unsigned command;
@@ -827,9 +827,9 @@ TEST_F(CPelmorDlgTest, SystemCommandsOpenTheAboutBoxOrTheDonationPage)
     }
 
     // The platform's own commands keep their meaning: Close ends the window.
-    w.OnSysCommand(SC_CLOSE);
+    w.OnSysCommand(kScClose);
     EXPECT_TRUE(w.HasEnded());
-    EXPECT_EQ(w.Result(), IDCANCEL);
+    EXPECT_EQ(w.Result(), kIdCancel);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ using namespace res;
 
 std::string Message(int id)
 {
-    return std::string(LoadString(id));
+    return std::string(LoadText(id));
 }
 
 // "x000", "x001", ...: names that are in order already.
@@ -113,7 +113,7 @@ protected:
     {
         Then([name](CDialog& input) {
             input.SetText(IDC_NAME_INPUT, name);
-            input.Backend().UserClick(IDOK);
+            input.Backend().UserClick(kIdOk);
         });
     }
     void ThenType(std::string name, std::string address)
@@ -121,12 +121,12 @@ protected:
         Then([name, address](CDialog& input) {
             input.SetText(IDC_DEST_NAME, name);
             input.SetText(IDC_DEST_ADDRESS, address);
-            input.Backend().UserClick(IDOK);
+            input.Backend().UserClick(kIdOk);
         });
     }
     void ThenCancel()
     {
-        Then([](CDialog& input) { input.Backend().UserClick(IDCANCEL); });
+        Then([](CDialog& input) { input.Backend().UserClick(kIdCancel); });
     }
 
     std::vector<std::string> messages;
@@ -141,7 +141,7 @@ private:
                              : input.GetText(IDC_DEST_NAME) + "|" + input.GetText(IDC_DEST_ADDRESS));
         if (steps.empty()) {
             ADD_FAILURE() << "an input dialog opened unexpectedly";
-            input.EndDialog(IDCANCEL);
+            input.EndDialog(kIdCancel);
             return;
         }
         const Step step = std::move(steps.front());
@@ -149,7 +149,7 @@ private:
         step(input);
         if (!input.HasEnded()) {
             ADD_FAILURE() << "the input dialog was left open";
-            input.EndDialog(IDCANCEL);
+            input.EndDialog(kIdCancel);
         }
     }
 };
@@ -163,7 +163,7 @@ TEST_F(ListEditorsTest, NameEditorShowsTheNamesInTableOrder)
     editor.Create();
     EXPECT_EQ(Column(editor, IDC_NAME_LIST), (std::vector<std::string>{"Tanaka", "abc", "Suzuki"}));
     EXPECT_EQ(editor.ListSelectedItem(IDC_NAME_LIST), -1);
-    EXPECT_EQ(editor.FocusedControl(), IDOK);
+    EXPECT_EQ(editor.FocusedControl(), kIdOk);
     editor.Destroy();
 }
 
@@ -383,7 +383,7 @@ TEST_F(ListEditorsTest, EditorsSwallowEnterAndEscape)
     for (const auto& [editor, listId] : both.All()) {
         SCOPED_TRACE(editor->TemplateId());
         editor->Create();
-        for (const int focus : {listId, IDC_ADD, IDOK}) {
+        for (const int focus : {listId, IDC_ADD, kIdOk}) {
             editor->Backend().UserFocus(focus);
             editor->Backend().UserKey(Key::Enter);
             editor->Backend().UserKey(Key::Escape);
@@ -461,7 +461,7 @@ protected:
         if (timerId == 1)
             focusAfterTick.push_back(this->FocusedControl());
         else if (timerId == kEndTimer)
-            this->EndDialog(IDCANCEL);
+            this->EndDialog(kIdCancel);
     }
 };
 
@@ -473,7 +473,7 @@ void ExpectTheTimerMovesTheFocusTo(int editId)
     FocusTimerWatch<Input> input;
     input.DoModal();
     CDialog::SetModalHook(nullptr);
-    EXPECT_EQ(focusAtOpen, IDOK);
+    EXPECT_EQ(focusAtOpen, kIdOk);
     EXPECT_EQ(input.focusAfterTick, std::vector<int>{editId});
 }
 
@@ -510,7 +510,7 @@ TEST_F(ListEditorsTest, DestEditorOpensOrderedAsTheBoxShowsAndCountsTheRows)
         EXPECT_EQ(DestRows(editor), c.rows);
         EXPECT_EQ(editor.Table.Count, 3);
         EXPECT_EQ(editor.ListSelectedItem(IDC_DEST_LIST), -1);
-        EXPECT_EQ(editor.FocusedControl(), IDOK);
+        EXPECT_EQ(editor.FocusedControl(), kIdOk);
         editor.Destroy();
     }
 }
@@ -559,9 +559,9 @@ TEST_F(ListEditorsTest, DestEditorReordersWhenTheBoxIsClickedAndAfterAChange)
     EXPECT_EQ(opened, (std::vector<std::string>{"Kato|b@example.jp"}));
 
     editor.Backend().UserClick(IDC_SORT_BY_NAME);
-    editor.Backend().UserClick(IDOK);
+    editor.Backend().UserClick(kIdOk);
     EXPECT_TRUE(editor.HasEnded());
-    EXPECT_EQ(editor.Result(), IDOK);
+    EXPECT_EQ(editor.Result(), kIdOk);
     EXPECT_EQ(editor.SortByName, 0);
     editor.Destroy();
 }
@@ -642,11 +642,11 @@ TEST_F(ListEditorsTest, DestInputNeedsANameFirstThenAnAddressAndStaysOpen)
         Then([&c](CDialog& input) {
             input.SetText(IDC_DEST_NAME, c.name);
             input.SetText(IDC_DEST_ADDRESS, c.address);
-            input.Backend().UserClick(IDOK);
+            input.Backend().UserClick(kIdOk);
             EXPECT_FALSE(input.HasEnded());
             EXPECT_EQ(input.GetText(IDC_DEST_NAME), c.name);
             EXPECT_EQ(input.GetText(IDC_DEST_ADDRESS), c.address);
-            input.Backend().UserClick(IDCANCEL);
+            input.Backend().UserClick(kIdCancel);
         });
         editor.Backend().UserClick(IDC_ADD);
         EXPECT_EQ(messages, std::vector<std::string>{Message(c.message)});

@@ -174,10 +174,10 @@ QtDialogBackend::QtDialogBackend(const DialogTemplate& dialog, DialogEvents& eve
     centerOnOwner_ = dialog.styles & dialogstyle::CenterOnOwner;
 
     // The window's own commands come first in its menu, as on Windows.
-    menu_->addAction(QStringLiteral("最小化(&N)"), [this] { events_.SystemCommandChosen(SC_MINIMIZE); })
+    menu_->addAction(QStringLiteral("最小化(&N)"), [this] { events_.SystemCommandChosen(kScMinimize); })
         ->setEnabled(dialog.styles & dialogstyle::MinimizeBox);
     menu_->addSeparator();
-    menu_->addAction(QStringLiteral("閉じる(&C)\tAlt+F4"), [this] { events_.SystemCommandChosen(SC_CLOSE); });
+    menu_->addAction(QStringLiteral("閉じる(&C)\tAlt+F4"), [this] { events_.SystemCommandChosen(kScClose); });
 
     for (const ControlTemplate& control : dialog.controls) {
         QWidget* widget = CreateControl(control, font);
@@ -432,13 +432,13 @@ void QtDialogBackend::AppendSystemMenuItem(unsigned command, std::string_view te
 void QtDialogBackend::DefaultSystemCommand(unsigned command)
 {
     switch (command & 0xFFF0) {
-    case SC_MINIMIZE:
+    case kScMinimize:
         window_->showMinimized();
         break;
-    case SC_RESTORE:
+    case kScRestore:
         window_->showNormal();
         break;
-    case SC_CLOSE:
+    case kScClose:
         events_.CloseRequested();
         break;
     default:
