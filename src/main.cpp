@@ -1,7 +1,7 @@
 // Pelmor: the desktop's toolkit, then the application object's start and
 // exit. The command line is not used.
 #include "app/CPelmorApp.h"
-#include "app/SettingsFile.h"
+#include "settings/SettingsFile.h"
 #include "framework/GuiApplication.h"
 #include "platform/ExecutablePath.h"
 

@@ -1,6 +1,6 @@
 #include "ui/CPelmorDlg.h"
 
-#include "app/WindowPlacement.h"
+#include "settings/WindowPlacement.h"
 #include "framework/DataExchange.h"
 #include "lists/CFileCtrl.h"
 #include "lists/DestOrder.h"

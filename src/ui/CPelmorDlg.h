@@ -3,7 +3,7 @@
 // caller, destination and black-list boxes with their list editors, the
 // clock, and the settings read at start and written at close.
 
-#include "app/Settings.h"
+#include "settings/Settings.h"
 #include "framework/CDialog.h"
 #include "framework/Geometry.h"
 #include "lists/Tables.h"

@@ -1,6 +1,6 @@
 // Prints where the settings file is looked for, for the test that runs a
 // renamed copy of this program from another directory.
-#include "app/SettingsFile.h"
+#include "settings/SettingsFile.h"
 
 #include <cstdio>
 

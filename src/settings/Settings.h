@@ -2,7 +2,7 @@
 // The program's seven settings in the "Setup" section of its settings file:
 // read while the main window opens, written when it is destroyed.
 
-#include "app/WindowPlacement.h"
+#include "settings/WindowPlacement.h"
 
 #include <cstdint>
 #include <filesystem>
