@@ -41,7 +41,7 @@ void BM_SaveNameList500(benchmark::State& state)
     CFileCtrl files(dir.Path());
     const NameTable table = FullNameTable();
     for (auto _ : state)
-        benchmark::DoNotOptimize(files.SaveNameList(table, 1));
+        benchmark::DoNotOptimize(files.SaveNameList(table, NameList::Callers));
 }
 BENCHMARK(BM_SaveNameList500)->Unit(benchmark::kMicrosecond);
 
@@ -49,10 +49,10 @@ void BM_LoadNameList500(benchmark::State& state)
 {
     BenchDir dir;
     CFileCtrl files(dir.Path());
-    files.SaveNameList(FullNameTable(), 1);
+    files.SaveNameList(FullNameTable(), NameList::Callers);
     NameTable table;
     for (auto _ : state) {
-        files.LoadNameList(table, 1);
+        files.LoadNameList(table, NameList::Callers);
         benchmark::DoNotOptimize(table.Count);
     }
 }

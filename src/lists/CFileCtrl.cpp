@@ -33,9 +33,9 @@ std::string_view NextField(std::string_view& line)
 
 } // namespace
 
-std::string_view NameListFileName(int whiteList)
+std::string_view NameListFileName(NameList list)
 {
-    return whiteList != 0 ? kWhiteListFileName : kBlackListFileName;
+    return list == NameList::Callers ? kWhiteListFileName : kBlackListFileName;
 }
 
 CFileCtrl::CFileCtrl(std::filesystem::path directory) : directory_(std::move(directory)) {}
@@ -45,9 +45,9 @@ std::filesystem::path CFileCtrl::ListFilePath(std::string_view fileName) const
     return directory_ / fileName;
 }
 
-std::int32_t CFileCtrl::LoadNameList(NameTable& table, int whiteList)
+std::int32_t CFileCtrl::LoadNameList(NameTable& table, NameList list)
 {
-    const std::optional<std::string> bytes = ReadFileBytes(ListFilePath(NameListFileName(whiteList)));
+    const std::optional<std::string> bytes = ReadFileBytes(ListFilePath(NameListFileName(list)));
     if (!bytes) {
         stagingNames_.Count = 0;
         table = stagingNames_;
@@ -64,7 +64,7 @@ std::int32_t CFileCtrl::LoadNameList(NameTable& table, int whiteList)
     return 0;
 }
 
-std::int32_t CFileCtrl::SaveNameList(const NameTable& table, int whiteList)
+std::int32_t CFileCtrl::SaveNameList(const NameTable& table, NameList list)
 {
     stagingNames_ = table;
     const auto count = static_cast<std::size_t>(std::clamp(stagingNames_.Count, 0, kListCapacity));
@@ -73,7 +73,7 @@ std::int32_t CFileCtrl::SaveNameList(const NameTable& table, int whiteList)
         bytes += stagingNames_.Names[i];
         bytes += kLineEnd;
     }
-    return ReplaceFileAtomically(ListFilePath(NameListFileName(whiteList)), bytes) ? 0 : -1;
+    return ReplaceFileAtomically(ListFilePath(NameListFileName(list)), bytes) ? 0 : -1;
 }
 
 std::int32_t CFileCtrl::LoadDestList(DestTable& table)

@@ -15,8 +15,8 @@ constexpr std::string_view kWhiteListFileName = "PelmorWhite.lst";
 constexpr std::string_view kBlackListFileName = "PelmorBlack.lst";
 constexpr std::string_view kDestListFileName = "PelmorDist.lst";
 
-// The caller list's file when `whiteList` is not 0, else the black list's.
-std::string_view NameListFileName(int whiteList);
+// The file of a name list.
+std::string_view NameListFileName(NameList list);
 
 // Every operation returns 0 when the file was read or written and -1 when
 // it could not be; nothing is ever shown. A save replaces the file only
@@ -28,12 +28,11 @@ public:
 
     std::filesystem::path ListFilePath(std::string_view fileName) const;
 
-    // Fills `table` whole with the non-blank lines of the caller list
-    // (`whiteList` not 0) or the black list, at most 500 of them. A missing
-    // file gives an empty table.
-    std::int32_t LoadNameList(NameTable& table, int whiteList);
+    // Fills `table` whole with the non-blank lines of the list's file, at
+    // most 500 of them. A missing file gives an empty table.
+    std::int32_t LoadNameList(NameTable& table, NameList list);
     // Writes the first `Count` names, each followed by CR LF.
-    std::int32_t SaveNameList(const NameTable& table, int whiteList);
+    std::int32_t SaveNameList(const NameTable& table, NameList list);
 
     // Sets `Count` and the first `Count` entries from the destination file,
     // one destination a line: display name and address separated by TABs.

@@ -9,6 +9,9 @@ namespace pelmor {
 
 constexpr int kListCapacity = 500;
 
+// Which name list: the callers (offered in the caller box) or the black list.
+enum class NameList { Callers, Black };
+
 // The caller list and the black list. Only the first `Count` names are the
 // list; the later slots carry no meaning.
 struct NameTable {

@@ -11,12 +11,8 @@ namespace pelmor {
 
 using namespace res;
 
-CDistDlg::CDistDlg(CDialog* owner) : CDialog(IDD_DIST, owner)
+CDistDlg::CDistDlg(CDialog* owner) : CListEditor(IDD_DIST, owner, IDC_DEST_LIST)
 {
-    OnClicked(IDC_ADD, [this] { OnAdd(); });
-    OnClicked(IDC_DELETE, [this] { OnDelete(); });
-    OnClicked(IDC_MODIFY, [this] { OnModify(); });
-    OnDoubleClicked(IDC_DEST_LIST, [this] { OnListDblClk(); });
     OnClicked(IDC_SORT_BY_NAME, [this] { ReorderRows(); });
 }
 
@@ -38,13 +34,6 @@ bool CDistDlg::OnInitDialog()
     UpdateData(false);
     ReorderRows();
     return true;
-}
-
-// Enter and Escape do nothing here: the editor closes only through its
-// buttons or the close command.
-bool CDistDlg::PreTranslateKey(Key key)
-{
-    return key == Key::Enter || key == Key::Escape;
 }
 
 // The rows always follow the box as it stands.
@@ -71,10 +60,8 @@ void CDistDlg::FillList()
 // are ordered again. Equal destinations are allowed.
 void CDistDlg::EditEntry(int index, std::string_view name, std::string_view address)
 {
-    if (index > kListCapacity - 1) {
-        MessageBoxWarning(LoadText(IDS_LIST_FULL));
+    if (!SlotAvailableOrWarn(index))
         return;
-    }
     CInputDistDlg input(this);
     input.NameText = name;
     input.AddressText = address;
@@ -93,62 +80,26 @@ void CDistDlg::OnAdd()
 
 void CDistDlg::OnModify()
 {
-    const int row = ListSelectedItem(IDC_DEST_LIST);
-    if (row < 0) {
-        MessageBoxWarning(LoadText(IDS_SELECT_NAME));
-        return;
-    }
-    EditEntry(row, Entry(row).Name, Entry(row).Address);
+    if (const int row = SelectedRowOrWarn(); row >= 0)
+        EditEntry(row, Entry(row).Name, Entry(row).Address);
 }
 
-// Closes the gap: the later entries move up one place and the last empties.
 void CDistDlg::OnDelete()
 {
-    const int row = ListSelectedItem(IDC_DEST_LIST);
-    if (row < 0) {
-        MessageBoxWarning(LoadText(IDS_SELECT_NAME));
+    const int row = SelectedRowOrWarn();
+    if (row < 0)
         return;
-    }
-    for (int i = row; i < kListCapacity - 1; ++i)
-        Entry(i) = std::move(Entry(i + 1));
-    Entry(kListCapacity - 1) = {};
+    RemoveSlot(Table.Entries, row);
     --Table.Count;
     ReorderRows();
 }
 
-// A double click on a row changes it; below the rows it adds a destination.
-void CDistDlg::OnListDblClk()
-{
-    if (ListSelectedItem(IDC_DEST_LIST) >= 0)
-        OnModify();
-    else
-        OnAdd();
-}
-
-CInputDistDlg::CInputDistDlg(CDialog* owner) : CDialog(IDD_INPUT_DIST, owner) {}
+CInputDistDlg::CInputDistDlg(CDialog* owner) : CInputDialog(IDD_INPUT_DIST, owner, IDC_DEST_NAME) {}
 
 void CInputDistDlg::DoDataExchange(CDataExchange& dx)
 {
     DDX_Text(dx, IDC_DEST_NAME, NameText);
     DDX_Text(dx, IDC_DEST_ADDRESS, AddressText);
-}
-
-// The focus starts on OK; the timer moves it into the name edit once the
-// window is up.
-bool CInputDistDlg::OnInitDialog()
-{
-    CDialog::OnInitDialog();
-    SetTimer(kFocusTimer, kFocusDelayMs);
-    return true;
-}
-
-void CInputDistDlg::OnTimer(int timerId)
-{
-    if (timerId == kFocusTimer) {
-        KillTimer(kFocusTimer);
-        SetFocus(IDC_DEST_NAME);
-    }
-    CDialog::OnTimer(timerId);
 }
 
 // Both texts are needed; after a message the dialog stays open as typed.

@@ -2,8 +2,8 @@
 // The destination list editor: display names and mail addresses with the
 // "宛名順" ordering box, edited on a copy that 確定 hands back.
 
-#include "framework/CDialog.h"
 #include "lists/Tables.h"
+#include "ui/CListEditor.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +11,7 @@
 
 namespace pelmor {
 
-class CDistDlg : public CDialog {
+class CDistDlg : public CListEditor {
 public:
     explicit CDistDlg(CDialog* owner);
 
@@ -22,22 +22,20 @@ public:
     void ReorderRows();
     void FillList();
     void EditEntry(int index, std::string_view name, std::string_view address);
-    void OnAdd();
-    void OnModify();
-    void OnDelete();
-    void OnListDblClk();
+    void OnAdd() override;
+    void OnModify() override;
+    void OnDelete() override;
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
-    bool PreTranslateKey(Key key) override;
 
 private:
     DestEntry& Entry(int index) { return Table.Entries[static_cast<std::size_t>(index)]; }
 };
 
 // The input of one destination: name and address.
-class CInputDistDlg : public CDialog {
+class CInputDistDlg : public CInputDialog {
 public:
     explicit CInputDistDlg(CDialog* owner);
 
@@ -46,14 +44,7 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
-    bool OnInitDialog() override;
-    void OnTimer(int timerId) override;
     void OnOK() override;
-
-private:
-    // A one-shot timer that moves the focus from OK into the name edit.
-    static constexpr int kFocusTimer = 1;
-    static constexpr int kFocusDelayMs = 100;
 };
 
 } // namespace pelmor

@@ -5,34 +5,19 @@
 #include "res/StringTable.h"
 #include "text/Cp932.h"
 
-#include <utility>
-
 namespace pelmor {
 
 using namespace res;
 
-CListCustom::CListCustom(CDialog* owner) : CDialog(IDD_LIST_CUSTOM, owner)
-{
-    OnDoubleClicked(IDC_NAME_LIST, [this] { OnListDblClk(); });
-    OnClicked(IDC_ADD, [this] { OnAdd(); });
-    OnClicked(IDC_MODIFY, [this] { OnModify(); });
-    OnClicked(IDC_DELETE, [this] { OnDelete(); });
-}
+CListCustom::CListCustom(CDialog* owner) : CListEditor(IDD_LIST_CUSTOM, owner, IDC_NAME_LIST) {}
 
 bool CListCustom::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetWindowTitle(ListMode == 1 ? "相手先リスト" : "ブラックリスト");
+    SetWindowTitle(ListMode == NameList::Callers ? "相手先リスト" : "ブラックリスト");
     ListInsertColumn(IDC_NAME_LIST, "名称", 240, ColumnAlign::Center);
     FillList();
     return true;
-}
-
-// Enter and Escape do nothing here: the editor closes only through its
-// buttons or the close command.
-bool CListCustom::PreTranslateKey(Key key)
-{
-    return key == Key::Enter || key == Key::Escape;
 }
 
 void CListCustom::FillList()
@@ -54,10 +39,8 @@ bool CListCustom::HasName(std::string_view text) const
 // holds it, ignoring case. The slot's own name takes part in that test.
 void CListCustom::EditEntry(int slot, std::string_view initialText)
 {
-    if (slot > kListCapacity - 1) {
-        MessageBoxWarning(LoadText(IDS_LIST_FULL));
+    if (!SlotAvailableOrWarn(slot))
         return;
-    }
     CInputListDlg input(this);
     input.InputText = initialText;
     if (input.DoModal() != kIdOk)
@@ -77,61 +60,25 @@ void CListCustom::OnAdd()
 
 void CListCustom::OnModify()
 {
-    const int row = ListSelectedItem(IDC_NAME_LIST);
-    if (row < 0) {
-        MessageBoxWarning(LoadText(IDS_SELECT_NAME));
-        return;
-    }
-    EditEntry(row, Slot(row));
+    if (const int row = SelectedRowOrWarn(); row >= 0)
+        EditEntry(row, Slot(row));
 }
 
-// Closes the gap: the later names move up one slot and the last slot empties.
 void CListCustom::OnDelete()
 {
-    const int row = ListSelectedItem(IDC_NAME_LIST);
-    if (row < 0) {
-        MessageBoxWarning(LoadText(IDS_SELECT_NAME));
+    const int row = SelectedRowOrWarn();
+    if (row < 0)
         return;
-    }
-    for (int i = row; i < kListCapacity - 1; ++i)
-        Slot(i) = std::move(Slot(i + 1));
-    Slot(kListCapacity - 1).clear();
+    RemoveSlot(Table.Names, row);
     --Table.Count;
     FillList();
 }
 
-// A double click on a row changes it; below the rows it adds a name.
-void CListCustom::OnListDblClk()
-{
-    if (ListSelectedItem(IDC_NAME_LIST) >= 0)
-        OnModify();
-    else
-        OnAdd();
-}
-
-CInputListDlg::CInputListDlg(CDialog* owner) : CDialog(IDD_INPUT_LIST, owner) {}
+CInputListDlg::CInputListDlg(CDialog* owner) : CInputDialog(IDD_INPUT_LIST, owner, IDC_NAME_INPUT) {}
 
 void CInputListDlg::DoDataExchange(CDataExchange& dx)
 {
     DDX_Text(dx, IDC_NAME_INPUT, InputText);
-}
-
-// The focus starts on OK; the timer moves it into the edit once the window
-// is up.
-bool CInputListDlg::OnInitDialog()
-{
-    CDialog::OnInitDialog();
-    SetTimer(kFocusTimer, kFocusDelayMs);
-    return true;
-}
-
-void CInputListDlg::OnTimer(int timerId)
-{
-    if (timerId == kFocusTimer) {
-        KillTimer(kFocusTimer);
-        SetFocus(IDC_NAME_INPUT);
-    }
-    CDialog::OnTimer(timerId);
 }
 
 } // namespace pelmor

@@ -25,9 +25,6 @@ namespace {
 constexpr int kClockTimer = 1;
 constexpr int kClockPeriodMs = 1000;
 constexpr int kCallerNameMaxBytes = 100;
-// Which name list, for the list files and the name list editor.
-constexpr int kCallerList = 1;
-constexpr int kBlackList = 0;
 
 // System-command ids carry flags of the platform in their low four bits.
 constexpr unsigned kSystemCommandMask = 0xFFF0;
@@ -101,9 +98,9 @@ bool CPelmorDlg::OnInitDialog()
     rules_.SetDeliveryMode(deliveryMode);
 
     CFileCtrl files(dataDirectory_);
-    files.LoadNameList(CallerList, kCallerList);
+    files.LoadNameList(CallerList, NameList::Callers);
     RefillCallerCombo();
-    files.LoadNameList(BlackList, kBlackList);
+    files.LoadNameList(BlackList, NameList::Black);
     RefillBlackCombo();
     files.LoadDestList(DestList);
     SortDestList(DestList, SortByName);
@@ -209,8 +206,8 @@ void CPelmorDlg::OnCallerKillFocus()
         CallerList.Names[static_cast<std::size_t>(CallerList.Count)] = Form.CallerName;
         ++CallerList.Count;
         RefillCallerCombo();
-        if (files.SaveNameList(CallerList, kCallerList) != 0)
-            WarnSaveFailed(NameListFileName(kCallerList));
+        if (files.SaveNameList(CallerList, NameList::Callers) != 0)
+            WarnSaveFailed(NameListFileName(NameList::Callers));
     }
     // The refill emptied the box's edit field; this shows the name again,
     // as registered.
@@ -258,17 +255,17 @@ void CPelmorDlg::OnClear()
 
 void CPelmorDlg::OnCallerListButton()
 {
-    EditNameList(CallerList, kCallerList, res::IDC_CALLER);
+    EditNameList(CallerList, NameList::Callers, res::IDC_CALLER);
 }
 
 void CPelmorDlg::OnBlackListButton()
 {
-    EditNameList(BlackList, kBlackList, res::IDC_BLACK);
+    EditNameList(BlackList, NameList::Black, res::IDC_BLACK);
 }
 
 // The name list editor on a whole copy of `table`. A confirmed copy comes
 // back, fills the box (which gives the table its order) and is saved.
-void CPelmorDlg::EditNameList(NameTable& table, int whichList, int comboId)
+void CPelmorDlg::EditNameList(NameTable& table, NameList whichList, int comboId)
 {
     CListCustom editor(this);
     CFileCtrl files(dataDirectory_);

@@ -108,7 +108,7 @@ private:
     void RestoreWindowPosition();
     void SaveSettings();
     void RefillSortedCombo(int comboId, NameTable& table);
-    void EditNameList(NameTable& table, int whichList, int comboId);
+    void EditNameList(NameTable& table, NameList whichList, int comboId);
     UrlOpener::FailureHandler MailerFailureHandler(std::string memo);
     void WarnSaveFailed(std::string_view fileName);
 

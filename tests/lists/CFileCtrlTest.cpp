@@ -59,21 +59,21 @@ TEST(CFileCtrl, LoadNameListReadsTheNonBlankLines)
         TempDir dir;
         WriteBytes(dir / "PelmorWhite.lst", c.bytes);
         NameTable table = MakeNameTable({"old", "older"});
-        EXPECT_EQ(CFileCtrl(dir.Path()).LoadNameList(table, 1), 0);
+        EXPECT_EQ(CFileCtrl(dir.Path()).LoadNameList(table, NameList::Callers), 0);
         EXPECT_EQ(NamesOf(table), c.names);
     }
 }
 
-TEST(CFileCtrl, WhiteListFlagPicksTheFile)
+TEST(CFileCtrl, TheNameListPicksTheFile)
 {
     TempDir dir;
     WriteBytes(dir / "PelmorWhite.lst", "white\r\n");
     WriteBytes(dir / "PelmorBlack.lst", "black\r\n");
     CFileCtrl files(dir.Path());
     NameTable table;
-    files.LoadNameList(table, 7);
+    files.LoadNameList(table, NameList::Callers);
     EXPECT_EQ(NamesOf(table), std::vector<std::string>{"white"});
-    files.LoadNameList(table, 0);
+    files.LoadNameList(table, NameList::Black);
     EXPECT_EQ(NamesOf(table), std::vector<std::string>{"black"});
 }
 
@@ -82,7 +82,7 @@ TEST(CFileCtrl, MissingFilesGiveEmptyListsAndMinusOne)
     TempDir dir;
     CFileCtrl files(dir.Path());
     NameTable names = MakeNameTable({"A", "B"});
-    EXPECT_EQ(files.LoadNameList(names, 0), -1);
+    EXPECT_EQ(files.LoadNameList(names, NameList::Black), -1);
     EXPECT_EQ(names.Count, 0);
 
     DestTable dests = MakeDestTable({{"A", "a@x"}});
@@ -106,7 +106,7 @@ TEST(CFileCtrl, LoadsStopAfterThe500thStoredEntry)
     CFileCtrl files(dir.Path());
 
     NameTable nameTable;
-    EXPECT_EQ(files.LoadNameList(nameTable, 0), 0);
+    EXPECT_EQ(files.LoadNameList(nameTable, NameList::Black), 0);
     EXPECT_EQ(nameTable.Count, 500);
     EXPECT_EQ(nameTable.Names[0], "name1");
     EXPECT_EQ(nameTable.Names[499], "name500");
@@ -167,7 +167,7 @@ TEST(CFileCtrl, SaveNameListWritesEachNameWithCrLf)
         SCOPED_TRACE(c.what);
         TempDir dir;
         WriteBytes(dir / "PelmorWhite.lst", "old contents\r\n");
-        EXPECT_EQ(CFileCtrl(dir.Path()).SaveNameList(c.table, 1), 0);
+        EXPECT_EQ(CFileCtrl(dir.Path()).SaveNameList(c.table, NameList::Callers), 0);
         EXPECT_EQ(Hex(ReadBytes(dir / "PelmorWhite.lst")), Hex(c.bytes));
     }
 }
@@ -201,9 +201,9 @@ TEST(CFileCtrl, SavedListsReadBackUnchanged)
     TempDir dir;
     CFileCtrl files(dir.Path());
 
-    ASSERT_EQ(files.SaveNameList(MakeNameTable({"鈴木", "", kLong300, "ｱｲｳ"}), 0), 0);
+    ASSERT_EQ(files.SaveNameList(MakeNameTable({"鈴木", "", kLong300, "ｱｲｳ"}), NameList::Black), 0);
     NameTable names;
-    ASSERT_EQ(files.LoadNameList(names, 0), 0);
+    ASSERT_EQ(files.LoadNameList(names, NameList::Black), 0);
     EXPECT_EQ(NamesOf(names), (std::vector<std::string>{"鈴木", kLong300, "ｱｲｳ"}));
 
     const DestRows rows = {{"x", "x@y"}, {"山田 太郎", ""}, {kLong300, longAddress}};
@@ -222,7 +222,7 @@ TEST(CFileCtrl, FailedSaveLeavesTheOldFileWhole)
     WriteBytes(dir / "PelmorDist.lst", oldDests);
     const int results = test::RunWithReadOnlyDirectory(dir.Path(), [&] {
         CFileCtrl files(dir.Path());
-        const int names = files.SaveNameList(MakeNameTable({"new"}), 1);
+        const int names = files.SaveNameList(MakeNameTable({"new"}), NameList::Callers);
         const int dests = files.SaveDestList(MakeDestTable({{"new", "n@x"}}));
         return (names == -1 ? 1 : 0) + (dests == -1 ? 2 : 0);
     });

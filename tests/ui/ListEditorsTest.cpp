@@ -170,11 +170,11 @@ TEST_F(ListEditorsTest, NameEditorShowsTheNamesInTableOrder)
 TEST_F(ListEditorsTest, NameEditorTitleNamesItsList)
 {
     const struct {
-        std::int32_t mode;
+        NameList mode;
         const char* title;
-    } cases[] = {{1, "相手先リスト"}, {0, "ブラックリスト"}, {2, "ブラックリスト"}};
+    } cases[] = {{NameList::Callers, "相手先リスト"}, {NameList::Black, "ブラックリスト"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.mode);
+        SCOPED_TRACE(c.title);
         CListCustom editor(nullptr);
         editor.ListMode = c.mode;
         editor.Create();
