@@ -1,148 +1,17 @@
-#include "ui/CPelmorDlg.h"
+#include "MainWindowTest.h"
 
 #include "framework/GuiApplication.h"
-#include "lists/CFileCtrl.h"
 #include "res/MakerInfo.h"
-#include "res/ResourceIds.h"
 #include "ui/CDistDlg.h"
 
-#include "FakeXdgOpen.h"
-#include "RecordingServices.h"
-#include "TestFiles.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
-#include <memory>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
 namespace pelmor {
 namespace {
-
-namespace fs = std::filesystem;
-using namespace res;
-using test::Hex;
-using test::ReadBytes;
-using test::WriteBytes;
-
-const std::vector<int> kReasonBoxes = {IDC_PHONE_CALLED, IDC_WILL_CALL_AGAIN, IDC_PLEASE_CALL_BACK,
-                                      IDC_VISITED,      IDC_WILL_VISIT_AGAIN, IDC_PLEASE_COME};
-const std::vector<int> kDetailEdits = {IDC_CALL_AGAIN_WHEN, IDC_CALL_BACK_TEL, IDC_VISIT_AGAIN_WHEN, IDC_COME_PLACE};
-const std::vector<int> kModeRadios = {IDC_MAILER_WITH_BODY, IDC_MAILER_WITH_CLIPBOARD, IDC_CLIPBOARD_ONLY};
-
-std::vector<std::string> Items(const CDialog& dialog, int comboId)
-{
-    std::vector<std::string> items;
-    for (int i = 0; i < dialog.ComboCount(comboId); ++i)
-        items.push_back(dialog.ComboItemText(comboId, i));
-    return items;
-}
-
-// The reason boxes and mode radios that are ticked, the detail edits that
-// are enabled.
-std::vector<int> Ticked(const CDialog& dialog, const std::vector<int>& ids)
-{
-    std::vector<int> on;
-    for (const int id : ids)
-        if (dialog.GetCheck(id))
-            on.push_back(id);
-    return on;
-}
-
-std::vector<int> CheckedReasons(const CDialog& dialog) { return Ticked(dialog, kReasonBoxes); }
-std::vector<int> CheckedModes(const CDialog& dialog) { return Ticked(dialog, kModeRadios); }
-
-std::vector<int> EnabledDetails(const CDialog& dialog)
-{
-    std::vector<int> on;
-    for (const int id : kDetailEdits)
-        if (dialog.IsControlEnabled(id))
-            on.push_back(id);
-    return on;
-}
-
-// What the desktop was handed, in order, one line per call.
-std::vector<std::string> Calls(const test::RecordingDesktop& desktop)
-{
-    std::vector<std::string> calls;
-    for (const auto& event : desktop.events)
-        calls.push_back((event.call == test::RecordingDesktop::Call::Clipboard ? "clipboard: " : "open: ") +
-                        event.text);
-    return calls;
-}
-
-// The main window on a data directory of its own, with the list files and
-// settings file a test writes there first.
-class CPelmorDlgTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        CDialog::SetMessageRecorder([this](std::string_view text) { messages.emplace_back(text); });
-    }
-    void TearDown() override
-    {
-        CDialog::SetModalHook(nullptr);
-        if (window)
-            window->Destroy();
-        CDialog::SetMessageRecorder(nullptr);
-    }
-
-    fs::path File(std::string_view name) const { return dir / std::string(name); }
-    fs::path Ini() const { return dir / "Pelmor.ini"; }
-
-    CPelmorDlg& Open(UrlOpener& opener)
-    {
-        window = std::make_unique<CPelmorDlg>(MainWindowServices{dir.Path(), Ini(), desktop, opener});
-        window->Create();
-        return *window;
-    }
-    CPelmorDlg& Open() { return Open(desktop); }
-
-    // Types a caller name as a person does: into the box, which has the focus.
-    void TypeCaller(std::string_view name)
-    {
-        window->Backend().UserFocus(IDC_CALLER);
-        window->SetText(IDC_CALLER, name);
-    }
-
-    // The worked example: 鈴木 called and asks to be called back.
-    void FillWorkedExample(int modeRadio)
-    {
-        WriteBytes(File(kDestListFileName), "Suzuki\tsuzuki@example.jp\r\n");
-        CPelmorDlg& w = Open();
-        w.ComboSetCurSel(IDC_DEST, 0);
-        w.SetText(IDC_CALLER, "鈴木");
-        w.Backend().UserClick(IDC_PHONE_CALLED);
-        w.Backend().UserClick(IDC_PLEASE_CALL_BACK);
-        w.SetText(IDC_CALL_BACK_TEL, "03-1111-2222");
-        w.SetText(IDC_MATTER, "見積書の件\r\n折り返しお願いします");
-        w.Backend().UserClick(modeRadio);
-    }
-
-    // The memo carries the clock label's text, its leading full-width space
-    // included.
-    std::string ExpectedMemo() const
-    {
-        return "-------- 伝言（ここから）--------\r\n\r\n"
-               "■鈴木　様より\r\n\r\n"
-               "■日時：" + window->GetText(IDC_CLOCK) + "\r\n\r\n"
-               "■電話がありました\r\n\r\n"
-               "■電話をください\r\n　TEL：03-1111-2222\r\n\r\n"
-               "■用件\r\n見積書の件\r\n折り返しお願いします\r\n"
-               "-------- 伝言（ここまで）--------\r\n";
-    }
-
-    test::TempDir dir;
-    test::RecordingDesktop desktop;
-    std::vector<std::string> messages;
-    std::unique_ptr<CPelmorDlg> window;
-};
 
 TEST_F(CPelmorDlgTest, StartUpFillsTheBoxesInTheirOrderAndWritesNoListFile)
 {
@@ -242,32 +111,6 @@ protected:
             EndDialog(kIdOk);
     }
 };
-
-// A pipe with no writer or an endless device under the name of a list or
-// of the settings file reads as a missing file: the window comes up at
-// once, with empty lists and the default settings.
-TEST_F(CPelmorDlgTest, StartsAtOnceWhatEverStandsUnderTheFileNames)
-{
-    const std::string names[] = {std::string(kWhiteListFileName), std::string(kBlackListFileName),
-                                 std::string(kDestListFileName), "Pelmor.ini"};
-    for (const bool fifo : {true, false}) {
-        SCOPED_TRACE(fifo ? "FIFOs" : "links to /dev/zero");
-        for (const std::string& name : names) {
-            fs::remove(File(name));
-            if (fifo)
-                ASSERT_EQ(mkfifo(File(name).c_str(), 0600), 0);
-            else
-                fs::create_symlink("/dev/zero", File(name));
-        }
-        const double start = test::MonotonicSeconds();
-        CPelmorDlg& w = Open();
-        EXPECT_LT(test::MonotonicSeconds() - start, 1.0);
-        EXPECT_EQ(w.ComboCount(IDC_CALLER) + w.ComboCount(IDC_BLACK) + w.ComboCount(IDC_DEST), 0);
-        EXPECT_EQ(CheckedModes(w), (std::vector<int>{IDC_MAILER_WITH_BODY}));
-        w.Destroy();
-        EXPECT_TRUE(messages.empty());
-    }
-}
 
 TEST_F(CPelmorDlgTest, TheClockTicksEverySecondWhileTheWindowRuns)
 {
@@ -393,63 +236,6 @@ TEST_F(CPelmorDlgTest, RefusalsShowTheirMessageAndHandNothingOn)
         w.Backend().UserClick(IDC_SEND);
         EXPECT_EQ(messages, (std::vector<std::string>{c.message}));
         EXPECT_TRUE(desktop.events.empty());
-        w.Destroy();
-    }
-}
-
-// xdg-open as a recording stand-in, first on PATH for one test.
-class RealOpenerTest : public CPelmorDlgTest {
-protected:
-    test::FakeXdgOpen xdgOpen_;
-};
-
-TEST_F(RealOpenerTest, TheMailProgramIsStartedWithTheUrl)
-{
-    ShellUrlOpener shell(PostToUiThread);
-    WriteBytes(File(kDestListFileName), "Suzuki\tsuzuki@example.jp\r\n");
-    CPelmorDlg& w = Open(shell);
-    w.ComboSetCurSel(IDC_DEST, 0);
-    w.SetText(IDC_CALLER, "Sato");
-    w.Backend().UserClick(IDC_VISITED);
-    w.Backend().UserClick(IDC_MAILER_WITH_CLIPBOARD);
-    w.Backend().UserClick(IDC_SEND);
-
-    // 【ペルモア】 and 様より in UTF-8, as the desktop takes URLs.
-    EXPECT_EQ(xdgOpen_.WaitForLog(), "1\nmailto:suzuki@example.jp?Subject=%E3%80%90%E3%83%9A%E3%83%AB%E3%83%A2%E3%82%A2%E3%80%91"
-                            "Sato%E6%A7%98%E3%82%88%E3%82%8A\n");
-    ASSERT_EQ(desktop.ClipboardTexts().size(), 1u);
-    EXPECT_NE(desktop.ClipboardTexts()[0].find("■Sato　様より\r\n"), std::string::npos);
-}
-
-// When no mail program can be started, the memo goes onto the clipboard and
-// the message says so; the form stays filled. An opener that is missing
-// fails at once; one that ends with a failure status (xdg-open finding no
-// mail program) is heard of through the event loop, the window running on
-// meanwhile.
-TEST_F(RealOpenerTest, AMailProgramThatCannotStartLeavesTheMemoOnTheClipboard)
-{
-    const std::string failed = "メーラーを起動できませんでした。伝言はクリップボードにコピーしました";
-    for (const bool missing : {false, true}) {
-        SCOPED_TRACE(missing ? "no opener" : "opener fails");
-        messages.clear();
-        desktop.events.clear();
-        if (missing)
-            xdgOpen_.RemoveFromPath();
-        else
-            xdgOpen_.Write(3);
-        ShellUrlOpener shell(PostToUiThread);
-        CPelmorDlg& w = Open(shell);
-        w.SetText(IDC_CALLER, "Sato");
-        w.Backend().UserClick(IDC_VISITED);
-        w.Backend().UserClick(IDC_SEND);
-        for (const double end = test::MonotonicSeconds() + 5; messages.empty() && test::MonotonicSeconds() < end;) {
-            ProcessPendingEvents();
-            usleep(10000);
-        }
-        EXPECT_EQ(messages, (std::vector<std::string>{failed}));
-        ASSERT_EQ(desktop.ClipboardTexts().size(), 1u);
-        EXPECT_NE(desktop.ClipboardTexts()[0].find("■Sato　様より\r\n"), std::string::npos);
-        EXPECT_EQ(w.GetText(IDC_CALLER), "Sato");
         w.Destroy();
     }
 }
