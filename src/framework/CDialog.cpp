@@ -1,12 +1,7 @@
 #include "framework/CDialog.h"
 
 #include "framework/DataExchange.h"
-#include "res/Dialogs.h"
-#include "res/ResourceIds.h"
-#include "text/Cp932.h"
 
-#include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 namespace pelmor {
@@ -24,17 +19,9 @@ std::function<void(CDialog&)>& ModalHook()
     return hook;
 }
 
-const DialogTemplate& TemplateById(int id)
-{
-    const DialogTemplate* dialog = res::FindDialogTemplate(id);
-    if (!dialog)
-        std::abort(); // a template number that the program does not have
-    return *dialog;
-}
-
 } // namespace
 
-CDialog::CDialog(int templateId, CDialog* owner) : template_(TemplateById(templateId)), owner_(owner) {}
+CDialog::CDialog(const DialogTemplate& dialogTemplate, CDialog* owner) : template_(dialogTemplate), owner_(owner) {}
 
 CDialog::~CDialog() = default;
 
@@ -66,8 +53,10 @@ void CDialog::Create()
     comboItems_.clear();
     for (const ControlTemplate& control : template_.controls)
         if (control.kind == ControlKind::DropDownCombo || control.kind == ControlKind::DropListCombo)
-            comboItems_[control.id];
+            comboItems_.emplace(control.id, ComboBoxItems((control.styles & style::Sorted) != 0));
     backend_ = CreateDialogBackend(template_, *this, owner_ && owner_->backend_ ? owner_->backend_.get() : nullptr);
+    // As the Windows dialog manager does: the window appears only once it
+    // is initialised, so it never shows empty lists or its first place.
     if (OnInitDialog()) {
         const int first = FirstTabStop();
         if (first != kNoControlId)
@@ -304,64 +293,61 @@ std::string CDialog::GetWindowTitle() const
     return backend_->Title();
 }
 
+ComboBoxItems* CDialog::ComboItems(int id)
+{
+    const auto it = comboItems_.find(id);
+    return it == comboItems_.end() ? nullptr : &it->second;
+}
+
+const ComboBoxItems* CDialog::ComboItems(int id) const
+{
+    const auto it = comboItems_.find(id);
+    return it == comboItems_.end() ? nullptr : &it->second;
+}
+
 void CDialog::ComboResetContent(int id)
 {
-    comboItems_[id].clear();
+    if (ComboBoxItems* items = ComboItems(id))
+        items->Clear();
     backend_->ComboClear(id);
 }
 
+// The framework decides the place of the item; the back end only inserts
+// it there.
 int CDialog::ComboAddString(int id, std::string_view text)
 {
-    std::vector<std::string>& items = comboItems_[id];
-    const ControlTemplate* control = FindControl(id);
-    auto at = items.end();
-    if (control && (control->styles & style::Sorted))
-        at = std::upper_bound(items.begin(), items.end(), text, [](std::string_view a, const std::string& b) {
-            return CompareIgnoringCase(a, b) < 0;
-        });
-    const int index = static_cast<int>(at - items.begin());
-    items.insert(at, std::string(text));
+    ComboBoxItems* items = ComboItems(id);
+    if (!items)
+        return -1;
+    const int index = items->Add(text);
     backend_->ComboInsert(id, index, text);
     return index;
 }
 
 int CDialog::ComboCount(int id) const
 {
-    const auto it = comboItems_.find(id);
-    return it == comboItems_.end() ? 0 : static_cast<int>(it->second.size());
+    const ComboBoxItems* items = ComboItems(id);
+    return items ? items->Count() : 0;
 }
 
 std::string CDialog::ComboItemText(int id, int index) const
 {
-    const auto it = comboItems_.find(id);
-    if (it == comboItems_.end() || index < 0 || index >= static_cast<int>(it->second.size()))
-        return {};
-    return it->second[static_cast<std::size_t>(index)];
+    const ComboBoxItems* items = ComboItems(id);
+    return items ? items->Text(index) : std::string();
 }
 
 int CDialog::ComboFindStringExact(int id, std::string_view text) const
 {
-    const auto it = comboItems_.find(id);
-    if (it == comboItems_.end())
-        return -1;
-    const auto& items = it->second;
-    const auto found = std::find_if(items.begin(), items.end(),
-                                    [&](const std::string& item) { return EqualsIgnoringCase(item, text); });
-    return found == items.end() ? -1 : static_cast<int>(found - items.begin());
+    const ComboBoxItems* items = ComboItems(id);
+    return items ? items->FindExact(text) : -1;
 }
 
 int CDialog::ComboSelectString(int id, std::string_view prefix)
 {
-    const auto it = comboItems_.find(id);
-    if (it == comboItems_.end())
-        return -1;
-    const auto& items = it->second;
-    const auto found = std::find_if(items.begin(), items.end(),
-                                    [&](const std::string& item) { return StartsWithIgnoringCase(item, prefix); });
-    if (found == items.end())
-        return -1;
-    const int index = static_cast<int>(found - items.begin());
-    backend_->ComboSetCurrent(id, index);
+    const ComboBoxItems* items = ComboItems(id);
+    const int index = items ? items->FindPrefix(prefix) : -1;
+    if (index >= 0)
+        backend_->ComboSetCurrent(id, index);
     return index;
 }
 
@@ -453,9 +439,9 @@ Rect CDialog::GetNormalRect() const
     return backend_->NormalRect();
 }
 
-void CDialog::MoveAndShow(std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy)
+void CDialog::MoveWindow(std::int32_t x, std::int32_t y)
 {
-    backend_->MoveAndShow(x, y, cx, cy);
+    backend_->Move(x, y);
 }
 
 void CDialog::SetWindowIcon()

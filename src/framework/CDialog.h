@@ -1,8 +1,9 @@
 #pragma once
 // The dialog class the program's windows derive from: a window built from
-// a numbered template, controls addressed by id, handlers bound to control
-// events, data exchange, timers and the modal run.
+// a template its caller gives, controls addressed by id, handlers bound to
+// control events, data exchange, timers and the modal run.
 
+#include "framework/ComboBoxItems.h"
 #include "framework/DialogBackend.h"
 #include "framework/DialogTemplate.h"
 
@@ -11,7 +12,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace pelmor {
 
@@ -21,8 +21,10 @@ class CDialog : private DialogEvents {
 public:
     using Handler = std::function<void()>;
 
-    // `owner` is the dialog that opens this one; null for the main window.
-    CDialog(int templateId, CDialog* owner);
+    // `dialogTemplate` outlives the dialog (the program's templates are
+    // static data). `owner` is the dialog that opens this one; null for the
+    // main window.
+    CDialog(const DialogTemplate& dialogTemplate, CDialog* owner);
     ~CDialog() override;
     CDialog(const CDialog&) = delete;
     CDialog& operator=(const CDialog&) = delete;
@@ -33,7 +35,8 @@ public:
     void EndDialog(int result);
 
     // The steps of DoModal around the modal run, for tests that drive a
-    // window without running it: Create builds, initialises and shows it;
+    // window without running it: Create builds the window hidden, runs
+    // OnInitDialog, puts the focus and then shows it, complete, once;
     // Destroy runs the destroy handling and closes it.
     void Create();
     void Destroy();
@@ -92,7 +95,9 @@ public:
     // The window itself.
     Rect GetWindowRect() const;
     Rect GetNormalRect() const;
-    void MoveAndShow(std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy);
+    // Places the window's outer frame at x, y; the size stays the
+    // template's. Called in OnInitDialog, it sets where the window opens.
+    void MoveWindow(std::int32_t x, std::int32_t y);
     void SetWindowIcon();
     void AppendSystemMenuSeparator();
     void AppendSystemMenuItem(unsigned command, std::string_view text);
@@ -139,6 +144,8 @@ private:
     void Command(int id);
     void Bind(int id, ControlEvent event, Handler handler);
     const ControlTemplate* FindControl(int id) const;
+    ComboBoxItems* ComboItems(int id);  // null for an id that is no combo box
+    const ComboBoxItems* ComboItems(int id) const;
     int FirstTabStop() const;
     int DefaultButton() const;
 
@@ -146,7 +153,7 @@ private:
     CDialog* owner_;
     std::unique_ptr<DialogBackend> backend_;
     std::map<std::pair<int, ControlEvent>, Handler> handlers_;
-    std::map<int, std::vector<std::string>> comboItems_;
+    std::map<int, ComboBoxItems> comboItems_;
     bool ended_ = false;
     int result_ = 0;
 };

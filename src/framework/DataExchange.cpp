@@ -1,8 +1,7 @@
 #include "framework/DataExchange.h"
 
 #include "framework/CDialog.h"
-#include "res/ResourceIds.h"
-#include "res/StringTable.h"
+#include "framework/FrameworkStrings.h"
 
 namespace pelmor {
 
@@ -65,7 +64,7 @@ void DDV_MaxChars(CDataExchange& dx, const std::string& value, int maxBytes)
 {
     if (!dx.Saving() || value.size() <= static_cast<std::size_t>(maxBytes))
         return;
-    dx.Dialog().MessageBoxWarning(res::FormatText(res::AFX_IDP_PARSE_STRING_SIZE, std::to_string(maxBytes)));
+    dx.Dialog().MessageBoxWarning(FormatFrameworkText(kIdpParseStringSize, std::to_string(maxBytes)));
     dx.Fail();
 }
 

@@ -41,8 +41,8 @@ void DDX_CBIndex(CDataExchange& dx, int id, std::int32_t& value);
 void DDX_Check(CDataExchange& dx, int id, std::int32_t& value);
 // A date-time picker's time, seconds since 1970.
 void DDX_DateTimeCtrl(CDataExchange& dx, int id, std::int64_t& value);
-// Reading only: a text of more than `maxBytes` bytes shows string 61716
-// with the limit and fails the exchange.
+// Reading only: a text of more than `maxBytes` bytes shows the framework's
+// message kIdpParseStringSize with the limit and fails the exchange.
 void DDV_MaxChars(CDataExchange& dx, const std::string& value, int maxBytes);
 
 } // namespace pelmor

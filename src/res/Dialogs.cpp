@@ -4,6 +4,7 @@
 #include "res/ResourceIds.h"
 
 #include <array>
+#include <cstdlib>
 
 namespace pelmor::res {
 namespace {
@@ -127,6 +128,14 @@ const DialogTemplate* FindDialogTemplate(int id)
         if (dialog.id == id)
             return &dialog;
     return nullptr;
+}
+
+const DialogTemplate& DialogTemplateOf(int id)
+{
+    const DialogTemplate* dialog = FindDialogTemplate(id);
+    if (!dialog)
+        std::abort();
+    return *dialog;
 }
 
 } // namespace pelmor::res

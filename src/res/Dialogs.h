@@ -8,4 +8,8 @@ namespace pelmor::res {
 // The template of dialog `id`; null when there is none.
 const DialogTemplate* FindDialogTemplate(int id);
 
+// The template of one of the program's own dialogs; a number the program
+// does not have ends it (a fault in the program, not in its input).
+const DialogTemplate& DialogTemplateOf(int id);
+
 } // namespace pelmor::res

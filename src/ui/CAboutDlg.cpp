@@ -1,12 +1,14 @@
 #include "ui/CAboutDlg.h"
 
 #include "framework/DataExchange.h"
+#include "res/Dialogs.h"
 #include "res/MakerInfo.h"
 #include "res/ResourceIds.h"
 
 namespace pelmor {
 
-CAboutDlg::CAboutDlg(CDialog* owner, UrlOpener& opener) : CDialog(res::IDD_ABOUTBOX, owner), opener_(opener)
+CAboutDlg::CAboutDlg(CDialog* owner, UrlOpener& opener)
+    : CDialog(res::DialogTemplateOf(res::IDD_ABOUTBOX), owner), opener_(opener)
 {
     OnClicked(res::IDC_LINK, [this] { OnLinkClicked(); });
 }

@@ -1,11 +1,13 @@
 #include "ui/CListEditor.h"
 
+#include "res/Dialogs.h"
 #include "res/ResourceIds.h"
 #include "res/StringTable.h"
 
 namespace pelmor {
 
-CListEditor::CListEditor(int templateId, CDialog* owner, int listId) : CDialog(templateId, owner), listId_(listId)
+CListEditor::CListEditor(int templateId, CDialog* owner, int listId)
+    : CDialog(res::DialogTemplateOf(templateId), owner), listId_(listId)
 {
     OnDoubleClicked(listId_, [this] { OnListDblClk(); });
     OnClicked(res::IDC_ADD, [this] { OnAdd(); });
@@ -43,7 +45,7 @@ bool CListEditor::SlotAvailableOrWarn(int slot)
 }
 
 CInputDialog::CInputDialog(int templateId, CDialog* owner, int focusId)
-    : CDialog(templateId, owner), focusId_(focusId)
+    : CDialog(res::DialogTemplateOf(templateId), owner), focusId_(focusId)
 {
 }
 

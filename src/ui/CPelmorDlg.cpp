@@ -8,6 +8,7 @@
 #include "memo/Delivery.h"
 #include "memo/MemoText.h"
 #include "memo/SendCheck.h"
+#include "res/Dialogs.h"
 #include "res/MakerInfo.h"
 #include "res/ResourceIds.h"
 #include "res/StringTable.h"
@@ -43,7 +44,7 @@ std::vector<SystemMenuEntry> MainSystemMenuEntries(std::int32_t donationsLink)
 }
 
 CPelmorDlg::CPelmorDlg(const MainWindowServices& services)
-    : CDialog(res::IDD_PELMOR_DIALOG, nullptr),
+    : CDialog(res::DialogTemplateOf(res::IDD_PELMOR_DIALOG), nullptr),
       dataDirectory_(services.dataDirectory),
       settings_(services.settingsFile),
       clipboard_(services.clipboard),
@@ -121,7 +122,8 @@ void CPelmorDlg::AddSystemMenuEntries(std::int32_t donationsLink)
     }
 }
 
-// The saved place, kept on the screen; the size stays the template's.
+// The saved place, kept on the screen; the size stays the template's. Only
+// a move: the window appears once OnInitDialog has filled it.
 void CPelmorDlg::RestoreWindowPosition()
 {
     SavedRect = settings_.ReadSavedRect();
@@ -129,7 +131,7 @@ void CPelmorDlg::RestoreWindowPosition()
     const Rect window = GetWindowRect();
     const PixelArea place = RestoredWindowPosition(SavedRect, {screen.left, screen.top, screen.Width(), screen.Height()},
                                                    {window.Width(), window.Height()});
-    MoveAndShow(place.x, place.y, place.cx, place.cy);
+    MoveWindow(place.x, place.y);
 }
 
 void CPelmorDlg::SaveSettings()

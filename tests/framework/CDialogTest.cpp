@@ -1,7 +1,7 @@
 #include "framework/CDialog.h"
 #include "framework/DataExchange.h"
 #include "framework/DialogUnits.h"
-#include "res/ResourceIds.h"
+#include "framework/GuiApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +11,46 @@
 namespace pelmor {
 namespace {
 
-using namespace res;
+constexpr int IDC_HIDDEN_STOP = 1001;
+constexpr int IDC_DISABLED_STOP = 1002;
+constexpr int IDC_DEST = 1003;
+constexpr int IDC_CALLER = 1004;
+constexpr int IDC_CALL_AGAIN_WHEN = 1005;
+constexpr int IDC_MATTER = 1006;
+constexpr int IDC_SEND = 1007;
+constexpr int IDC_CLEAR = 1008;
+constexpr int IDC_BLACK = 1009;
 
-// The main window's template with a few handlers that record what ran.
+// A small form: two tab stops that cannot take the focus before the first
+// one that can, an unsorted and a sorted combo box, edits, a default
+// button followed by the hidden, disabled OK (the last default button
+// counts), and a hidden combo box.
+using K = ControlKind;
+using namespace style;
+constexpr ControlTemplate kProbeControls[] = {
+    {IDC_HIDDEN_STOP, K::Edit, "", 40, 4, 60, 12, Border | TabStop | Hidden},
+    {IDC_DISABLED_STOP, K::Edit, "", 110, 4, 60, 12, Border | TabStop | Disabled},
+    {kNoControlId, K::Label, "宛先", 8, 30, 28, 8},
+    {IDC_DEST, K::DropListCombo, "", 40, 28, 136, 100, VScrollBar | TabStop},
+    {IDC_CALLER, K::DropDownCombo, "", 40, 49, 136, 100, Sorted | AutoHScroll | VScrollBar | TabStop},
+    {IDC_CALL_AGAIN_WHEN, K::Edit, "", 104, 70, 82, 14, Border | AutoHScroll | TabStop | Disabled},
+    {IDC_MATTER, K::MultiLineEdit, "", 14, 90, 177, 60, Border | AutoVScroll | TabStop},
+    {IDC_SEND, K::PushButton, "伝　言", 144, 160, 50, 16, DefaultButton | TabStop},
+    {IDC_CLEAR, K::PushButton, "クリア", 144, 180, 50, 14, TabStop},
+    {kIdOk, K::PushButton, "OK", 80, 200, 50, 14, DefaultButton | Hidden | Disabled},
+    {kIdCancel, K::PushButton, "Cancel", 20, 200, 50, 14, Hidden},
+    {IDC_BLACK, K::DropDownCombo, "", 104, 4, 42, 48, Sorted | Hidden},
+};
+constexpr DialogTemplate kProbeTemplate{900, "Probe", 200, 220, "ＭＳ Ｐゴシック", 9, 0, kProbeControls};
+
+// The small form with a few handlers that record what ran.
 class ProbeDialog : public CDialog {
 public:
-    ProbeDialog() : CDialog(IDD_PELMOR_DIALOG, nullptr)
+    ProbeDialog() : CDialog(kProbeTemplate, nullptr)
     {
         OnKillFocus(IDC_CALLER, [this] { log.push_back("kill-focus caller"); });
         OnClicked(IDC_CLEAR, [this] { log.push_back("click clear"); });
+        OnClicked(IDC_SEND, [this] { log.push_back("click send"); });
     }
     std::vector<std::string> log;
     std::string caller;
@@ -131,7 +162,8 @@ TEST_F(CDialogTest, LosingTheFocusRunsBeforeTheClickThatTookIt)
 
 TEST_F(CDialogTest, EnterAndEscapeAsTheDialogManagerHandlesThem)
 {
-    // The default button is the hidden, disabled OK: Enter in an edit does nothing.
+    // The default button is the hidden, disabled OK, not the send button
+    // before it: Enter in an edit does nothing.
     dialog.Backend().UserFocus(IDC_CALL_AGAIN_WHEN);
     dialog.EnableControl(IDC_CALL_AGAIN_WHEN, true);
     dialog.Backend().UserFocus(IDC_CALL_AGAIN_WHEN);
@@ -162,6 +194,62 @@ TEST_F(CDialogTest, TheFocusStartsOnTheFirstTabStopAndHiddenControlsStayHidden)
     EXPECT_FALSE(dialog.IsControlEnabled(kIdOk));
     EXPECT_FALSE(dialog.IsControlVisible(IDC_BLACK));
     EXPECT_TRUE(dialog.IsControlVisible(IDC_SEND));
+}
+
+// A dialog that places itself while it is initialised, as the main window
+// does, and records what the window looked like then. It counts cancel
+// commands and refuses them, so the window stays open.
+class PlacingDialog : public ProbeDialog {
+public:
+    bool shownDuringInit = true;
+    int cancels = 0;
+
+protected:
+    bool OnInitDialog() override
+    {
+        ProbeDialog::OnInitDialog();
+        MoveWindow(40, 30);
+        ComboAddString(IDC_DEST, "Sato");
+        shownDuringInit = Backend().IsShown();
+        return true;
+    }
+    void OnCancel() override { ++cancels; }
+};
+
+TEST(CDialogWindow, AppearsOnlyOnceInitialisedAndWhereItWasMoved)
+{
+    PlacingDialog dialog;
+    dialog.Create();
+    EXPECT_FALSE(dialog.shownDuringInit) << "a move does not show the window";
+    EXPECT_TRUE(dialog.Backend().IsShown());
+    const Rect rect = dialog.GetWindowRect();
+    EXPECT_EQ(rect.left, 40);
+    EXPECT_EQ(rect.top, 30);
+    EXPECT_EQ(dialog.FocusedControl(), IDC_DEST);
+    EXPECT_EQ(dialog.ComboCount(IDC_DEST), 1);
+    dialog.Destroy();
+}
+
+TEST(CDialogWindow, ClosingIsOneCancelCommandThatTheDialogMayRefuse)
+{
+    const struct {
+        const char* how;
+        void (*close)(DialogBackend&);
+    } cases[] = {
+        {"the caption's close button", [](DialogBackend& b) { b.UserClose(); }},
+        {"the window menu's Close", [](DialogBackend& b) { b.DefaultSystemCommand(kScClose); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        PlacingDialog dialog;
+        dialog.Create();
+        c.close(dialog.Backend());
+        ProcessPendingEvents();
+        EXPECT_EQ(dialog.cancels, 1);
+        EXPECT_TRUE(dialog.Backend().IsShown()) << "the dialog decides; the window is not closed for it";
+        EXPECT_TRUE(dialog.log.empty()) << "no click of a button";
+        dialog.Destroy();
+    }
 }
 
 TEST(DialogUnits, ConvertLikeWindows)

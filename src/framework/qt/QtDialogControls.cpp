@@ -1,184 +1,29 @@
-// The dialog back end on Qt 6 Widgets.
-#include "framework/DialogBackend.h"
+// The Qt back end's controls: made from the template (positions in dialog
+// units of the dialog font), and what the program reads and writes of them.
+#include "framework/qt/QtDialogBackend.h"
 
-#include "framework/DialogUnits.h"
-#include "framework/qt/QtDialogFont.h"
 #include "framework/qt/QtText.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTableWidget>
-#include <QTimer>
-
-#include <map>
 
 namespace pelmor {
-namespace {
 
-// The dialog window: closing it is the cancel command, decided by the
-// dialog, never a close of Qt's own.
-class NativeDialog final : public QDialog {
-public:
-    NativeDialog(QWidget* parent, DialogEvents& events) : QDialog(parent), events_(events) {}
-
-    void reject() override { events_.CloseRequested(); }
-
-protected:
-    void closeEvent(QCloseEvent* event) override
-    {
-        event->ignore();
-        events_.CloseRequested();
-    }
-
-private:
-    DialogEvents& events_;
-};
-
-// The program's icon in the sizes a window or the About box shows; made
-// once, since each size is read from its image when it is added.
-const QIcon& ProgramIcon()
+void QtDialogBackend::CreateControls(const DialogTemplate& dialog, const QFont& font)
 {
-    static const QIcon icon = [] {
-        QIcon made;
-        for (const int size : {16, 32, 48})
-            made.addFile(QStringLiteral(":/pelmor/icon-%1.png").arg(size), QSize(size, size));
-        return made;
-    }();
-    return icon;
-}
-
-class QtDialogBackend final : public QObject, public DialogBackend {
-public:
-    QtDialogBackend(const DialogTemplate& dialog, DialogEvents& events, QtDialogBackend* owner);
-    ~QtDialogBackend() override;
-
-    void SetTitle(std::string_view title) override { window_->setWindowTitle(ToQString(title)); }
-    std::string Title() const override { return FromQString(window_->windowTitle()); }
-    Rect WindowRect() const override { return ToRect(window_->frameGeometry()); }
-    Rect NormalRect() const override { return ToRect(window_->frameGeometry()); }
-    void MoveAndShow(std::int32_t x, std::int32_t y, std::int32_t, std::int32_t) override;
-    void SetWindowIcon() override { window_->setWindowIcon(ProgramIcon()); }
-    void AppendSystemMenuSeparator() override { menu_->addSeparator(); }
-    void AppendSystemMenuItem(unsigned command, std::string_view text) override;
-    void DefaultSystemCommand(unsigned command) override;
-
-    void Show() override;
-    int RunModal() override { return window_->exec(); }
-    void EndModal(int result) override { window_->done(result); }
-
-    void SetTimer(int timerId, int milliseconds) override;
-    void KillTimer(int timerId) override;
-
-    void ShowWarning(std::string_view text) override;
-
-    std::string Text(int id) const override;
-    void SetText(int id, std::string_view text) override;
-    bool Checked(int id) const override;
-    void SetChecked(int id, bool checked) override;
-    bool Enabled(int id) const override { return Widget(id) && Widget(id)->isEnabled(); }
-    void Enable(int id, bool enabled) override;
-    bool Visible(int id) const override { return Widget(id) && !Widget(id)->isHidden(); }
-    void SetFocus(int id) override;
-    int FocusedControl() const override;
-
-    void ComboClear(int id) override;
-    void ComboInsert(int id, int index, std::string_view text) override;
-    void ComboSetCurrent(int id, int index) override;
-    int ComboCurrent(int id) const override;
-
-    void ListAddColumn(int id, std::string_view header, int widthPixels, ColumnAlign align) override;
-    int ListColumnCount(int id) const override;
-    ListColumn ListColumnAt(int id, int column) const override;
-    void ListClear(int id) override;
-    void ListInsertRow(int id, int row, std::string_view text) override;
-    void ListSetCell(int id, int row, int column, std::string_view text) override;
-    int ListRowCount(int id) const override;
-    std::string ListCell(int id, int row, int column) const override;
-    int ListSelectedRow(int id) const override;
-    void ListSelectRow(int id, int row) override;
-
-    std::int64_t Time(int id) const override;
-    void SetTime(int id, std::int64_t seconds) override;
-
-    void MakeLink(int id) override;
-
-    void UserClick(int id) override;
-    void UserDoubleClickRow(int id, int row) override;
-    void UserFocus(int id) override;
-    void UserKey(Key key) override;
-
-    QDialog* Window() const { return window_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    static Rect ToRect(const QRect& r) { return {r.x(), r.y(), r.x() + r.width(), r.y() + r.height()}; }
-    QWidget* Widget(int id) const;
-    template <typename T>
-    T* As(int id) const { return dynamic_cast<T*>(Widget(id)); }
-    int IdOf(const QWidget* widget) const;
-    QWidget* CreateControl(const ControlTemplate& control, const QFont& font);
-    void ShowSystemMenu(const QPoint& at);
-    void EnsureActive();
-    void FitOneLineLabel(QLabel* label) const;
-    void Report(int id, ControlEvent event) { events_.ControlEventHappened(id, event); }
-
-    DialogEvents& events_;
-    NativeDialog* window_;
-    QMenu* menu_;
-    BaseUnits base_{};
-    std::map<int, QWidget*> controls_;
-    std::map<int, QTimer*> timers_;
-    bool placed_ = false;
-    bool centerOnOwner_ = false;
-};
-
-QtDialogBackend::QtDialogBackend(const DialogTemplate& dialog, DialogEvents& events, QtDialogBackend* owner)
-    : events_(events),
-      window_(new NativeDialog(owner ? owner->Window() : nullptr, events)),
-      menu_(new QMenu(window_))
-{
-    const QFont font = DialogFont(dialog.pointSize);
-    window_->setFont(font);
-    const QFontMetrics metrics(font);
-    base_ = {AverageCharWidth(metrics.horizontalAdvance(QLatin1String(kLatinLetters.data(),
-                                                                      static_cast<qsizetype>(kLatinLetters.size())))),
-             metrics.height()};
-
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowCloseButtonHint;
-    if (dialog.styles & dialogstyle::MinimizeBox)
-        flags |= Qt::WindowMinimizeButtonHint;
-    window_->setWindowFlags(flags);
-    window_->setWindowTitle(ToQString(dialog.caption));
-    window_->setFixedSize(DialogUnitsToPixelsX(dialog.cx, base_), DialogUnitsToPixelsY(dialog.cy, base_));
-    centerOnOwner_ = dialog.styles & dialogstyle::CenterOnOwner;
-
-    // The window's own commands come first in its menu, as on Windows.
-    menu_->addAction(QStringLiteral("最小化(&N)"), [this] { events_.SystemCommandChosen(kScMinimize); })
-        ->setEnabled(dialog.styles & dialogstyle::MinimizeBox);
-    menu_->addSeparator();
-    menu_->addAction(QStringLiteral("閉じる(&C)\tAlt+F4"), [this] { events_.SystemCommandChosen(kScClose); });
-
     for (const ControlTemplate& control : dialog.controls) {
         QWidget* widget = CreateControl(control, font);
         int height = DialogUnitsToPixelsY(control.cy, base_);
@@ -201,13 +46,6 @@ QtDialogBackend::QtDialogBackend(const DialogTemplate& dialog, DialogEvents& eve
             widget->lower();
         }
     }
-    qApp->installEventFilter(this);
-}
-
-QtDialogBackend::~QtDialogBackend()
-{
-    qApp->removeEventFilter(this);
-    delete window_;
 }
 
 QWidget* QtDialogBackend::CreateControl(const ControlTemplate& control, const QFont& font)
@@ -312,71 +150,6 @@ int QtDialogBackend::IdOf(const QWidget* widget) const
     return kNoControlId;
 }
 
-bool QtDialogBackend::eventFilter(QObject* watched, QEvent* event)
-{
-    // The filter is the application's: it sees every event of every window
-    // and takes those of this one.
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != window_)
-        return false;
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        // Keys reach the dialog before the control that has the focus, as
-        // the dialog manager sees them on Windows.
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            return events_.KeyPressed(Key::Enter);
-        if (key->key() == Qt::Key_Escape)
-            return events_.KeyPressed(Key::Escape);
-        if (key->key() == Qt::Key_Space && (key->modifiers() & Qt::AltModifier)) {
-            ShowSystemMenu(window_->mapToGlobal(QPoint(0, 0)));
-            return true;
-        }
-        break;
-    }
-    case QEvent::ContextMenu:
-        if (watched == window_) {
-            ShowSystemMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
-            return true;
-        }
-        break;
-    case QEvent::FocusOut: {
-        // A combo box loses the focus when it and its edit field lose it to
-        // something else; opening its own list is no loss.
-        if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
-            break;
-        const int id = IdOf(widget);
-        if (id == kNoControlId || !qobject_cast<QComboBox*>(Widget(id)))
-            break;
-        const QWidget* next = QApplication::focusWidget();
-        if (next && IdOf(next) == id)
-            break;
-        if (watched == Widget(id))
-            Report(id, ControlEvent::KillFocus);
-        break;
-    }
-    case QEvent::MouseButtonDblClick:
-        for (const auto& [id, control] : controls_)
-            if (auto* table = qobject_cast<QTableWidget*>(control); table && watched == table->viewport()) {
-                const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-                if (!table->indexAt(at).isValid())
-                    table->clearSelection();
-                Report(id, ControlEvent::DoubleClicked);
-                return true;
-            }
-        break;
-    case QEvent::MouseButtonRelease:
-        if (auto* label = qobject_cast<QLabel*>(widget); label && label->property("pelmorLink").toBool()) {
-            Report(IdOf(label), ControlEvent::Clicked);
-            return true;
-        }
-        break;
-    default:
-        break;
-    }
-    return false;
-}
-
 // A one-line label whose text is wider than its box in the Linux font (its
 // digits are wider than those of the Windows font the templates were made
 // for) gets a smaller font, down to 9 pixels, so the text stays whole.
@@ -396,95 +169,6 @@ void QtDialogBackend::FitOneLineLabel(QLabel* label) const
     }
     if (label->font() != font)
         label->setFont(font);
-}
-
-void QtDialogBackend::ShowSystemMenu(const QPoint& at)
-{
-    menu_->popup(at);
-}
-
-void QtDialogBackend::MoveAndShow(std::int32_t x, std::int32_t y, std::int32_t, std::int32_t)
-{
-    // The size stays the template's; only the place changes.
-    window_->move(x, y);
-    placed_ = true;
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
-}
-
-// What a person does happens in the active window: before acting for a
-// test, wait for the desktop to make this window the active one.
-void QtDialogBackend::EnsureActive()
-{
-    if (window_->isActiveWindow())
-        return;
-    window_->activateWindow();
-    for (int i = 0; i < 20 && !window_->isActiveWindow(); ++i)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
-}
-
-void QtDialogBackend::AppendSystemMenuItem(unsigned command, std::string_view text)
-{
-    menu_->addAction(ToQString(text), [this, command] { events_.SystemCommandChosen(command); });
-}
-
-void QtDialogBackend::DefaultSystemCommand(unsigned command)
-{
-    switch (command & 0xFFF0) {
-    case kScMinimize:
-        window_->showMinimized();
-        break;
-    case kScRestore:
-        window_->showNormal();
-        break;
-    case kScClose:
-        events_.CloseRequested();
-        break;
-    default:
-        break;
-    }
-}
-
-void QtDialogBackend::Show()
-{
-    if (!placed_) {
-        // A dialog opens at the top left of its owner's client area, or
-        // centred on it (on the screen when it has no owner).
-        QWidget* owner = window_->parentWidget();
-        const QRect area = owner ? QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size())
-                                 : window_->screen()->availableGeometry();
-        const QPoint at = centerOnOwner_ ? area.center() - QPoint(window_->width() / 2, window_->height() / 2)
-                                         : area.topLeft();
-        window_->move(at);
-        placed_ = true;
-    }
-    window_->show();
-    window_->activateWindow();
-}
-
-void QtDialogBackend::SetTimer(int timerId, int milliseconds)
-{
-    QTimer*& timer = timers_[timerId];
-    if (!timer) {
-        timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, [this, timerId] { events_.TimerFired(timerId); });
-    }
-    timer->start(milliseconds);
-}
-
-void QtDialogBackend::KillTimer(int timerId)
-{
-    if (const auto it = timers_.find(timerId); it != timers_.end())
-        it->second->stop();
-}
-
-void QtDialogBackend::ShowWarning(std::string_view text)
-{
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), ToQString(text), QMessageBox::Ok,
-                    window_);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
 }
 
 std::string QtDialogBackend::Text(int id) const
@@ -549,10 +233,22 @@ void QtDialogBackend::SetChecked(int id, bool checked)
     button->setAutoExclusive(exclusive);
 }
 
+bool QtDialogBackend::Enabled(int id) const
+{
+    return Widget(id) && Widget(id)->isEnabled();
+}
+
 void QtDialogBackend::Enable(int id, bool enabled)
 {
     if (QWidget* widget = Widget(id))
         widget->setEnabled(enabled);
+}
+
+// Its own visibility: a control of a window not shown yet is visible
+// unless the template hides it.
+bool QtDialogBackend::Visible(int id) const
+{
+    return Widget(id) && !Widget(id)->isHidden();
 }
 
 void QtDialogBackend::SetFocus(int id)
@@ -722,61 +418,9 @@ void QtDialogBackend::MakeLink(int id)
     label->setProperty("pelmorLink", true);
 }
 
-void QtDialogBackend::UserClick(int id)
+bool QtDialogBackend::IsLink(const QWidget* widget)
 {
-    EnsureActive();
-    QWidget* widget = Widget(id);
-    if (!widget || !widget->isEnabled())
-        return;
-    if (widget->focusPolicy() & Qt::ClickFocus)
-        widget->setFocus(Qt::MouseFocusReason);
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        button->click();
-    else if (qobject_cast<QLabel*>(widget) && widget->property("pelmorLink").toBool())
-        Report(id, ControlEvent::Clicked);
-}
-
-void QtDialogBackend::UserDoubleClickRow(int id, int row)
-{
-    EnsureActive();
-    ListSelectRow(id, row);
-    if (QWidget* widget = Widget(id))
-        widget->setFocus(Qt::MouseFocusReason);
-    Report(id, ControlEvent::DoubleClicked);
-}
-
-void QtDialogBackend::UserFocus(int id)
-{
-    EnsureActive();
-    if (QWidget* widget = Widget(id))
-        widget->setFocus(Qt::TabFocusReason);
-}
-
-void QtDialogBackend::UserKey(Key key)
-{
-    EnsureActive();
-    QWidget* target = QApplication::focusWidget();
-    if (!target || target->window() != window_)
-        target = window_;
-    const int code = key == Key::Enter ? Qt::Key_Return : Qt::Key_Escape;
-    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &press);
-}
-
-} // namespace
-
-std::unique_ptr<DialogBackend> CreateDialogBackend(const DialogTemplate& dialog, DialogEvents& events,
-                                                   DialogBackend* owner)
-{
-    return std::make_unique<QtDialogBackend>(dialog, events, static_cast<QtDialogBackend*>(owner));
-}
-
-Rect VirtualScreenRect()
-{
-    QRect all;
-    for (const QScreen* screen : QGuiApplication::screens())
-        all = all.united(screen->geometry());
-    return {all.x(), all.y(), all.x() + all.width(), all.y() + all.height()};
+    return qobject_cast<const QLabel*>(widget) && widget->property("pelmorLink").toBool();
 }
 
 } // namespace pelmor

@@ -1,0 +1,128 @@
+#pragma once
+// The dialog back end on Qt 6 Widgets: one object per open dialog. Its
+// members are defined along the seams a Windows back end has too:
+//   QtDialogWindow.cpp    the window: building it, placement, the window
+//                         menu, modality, timers, the warning box
+//   QtDialogControls.cpp  the controls: made from the template, their
+//                         texts, states, items, rows and times
+//   QtDialogManager.cpp   what the Windows dialog manager does for a
+//                         dialog (keys, focus loss, double clicks, links)
+//   QtTestDriver.cpp      what a person does, for tests
+
+#include "framework/DialogBackend.h"
+#include "framework/DialogUnits.h"
+
+#include <QDialog>
+#include <QObject>
+#include <QRect>
+
+#include <map>
+
+class QFont;
+class QIcon;
+class QLabel;
+class QMenu;
+class QPoint;
+class QTimer;
+class QWidget;
+
+namespace pelmor {
+
+// The program's icon in the sizes a window or the About box shows.
+const QIcon& ProgramIcon();
+
+class QtDialogBackend final : public QObject, public DialogBackend {
+public:
+    QtDialogBackend(const DialogTemplate& dialog, DialogEvents& events, QtDialogBackend* owner);
+    ~QtDialogBackend() override;
+
+    // The window (QtDialogWindow.cpp).
+    void SetTitle(std::string_view title) override;
+    std::string Title() const override;
+    Rect WindowRect() const override;
+    Rect NormalRect() const override;
+    void Move(std::int32_t x, std::int32_t y) override;
+    void SetWindowIcon() override;
+    void AppendSystemMenuSeparator() override;
+    void AppendSystemMenuItem(unsigned command, std::string_view text) override;
+    void DefaultSystemCommand(unsigned command) override;
+    void Show() override;
+    int RunModal() override;
+    void EndModal(int result) override;
+    void SetTimer(int timerId, int milliseconds) override;
+    void KillTimer(int timerId) override;
+    void ShowWarning(std::string_view text) override;
+
+    // The controls (QtDialogControls.cpp).
+    std::string Text(int id) const override;
+    void SetText(int id, std::string_view text) override;
+    bool Checked(int id) const override;
+    void SetChecked(int id, bool checked) override;
+    bool Enabled(int id) const override;
+    void Enable(int id, bool enabled) override;
+    bool Visible(int id) const override;
+    void SetFocus(int id) override;
+    int FocusedControl() const override;
+    void ComboClear(int id) override;
+    void ComboInsert(int id, int index, std::string_view text) override;
+    void ComboSetCurrent(int id, int index) override;
+    int ComboCurrent(int id) const override;
+    void ListAddColumn(int id, std::string_view header, int widthPixels, ColumnAlign align) override;
+    int ListColumnCount(int id) const override;
+    ListColumn ListColumnAt(int id, int column) const override;
+    void ListClear(int id) override;
+    void ListInsertRow(int id, int row, std::string_view text) override;
+    void ListSetCell(int id, int row, int column, std::string_view text) override;
+    int ListRowCount(int id) const override;
+    std::string ListCell(int id, int row, int column) const override;
+    int ListSelectedRow(int id) const override;
+    void ListSelectRow(int id, int row) override;
+    std::int64_t Time(int id) const override;
+    void SetTime(int id, std::int64_t seconds) override;
+    void MakeLink(int id) override;
+
+    // The test driver (QtTestDriver.cpp).
+    void UserClick(int id) override;
+    void UserDoubleClickRow(int id, int row) override;
+    void UserFocus(int id) override;
+    void UserKey(Key key) override;
+    void UserClose() override;
+    bool IsShown() const override;
+
+    QDialog* Window() const { return window_; }
+
+protected:
+    // The dialog manager (QtDialogManager.cpp).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static Rect ToRect(const QRect& r) { return {r.x(), r.y(), r.x() + r.width(), r.y() + r.height()}; }
+    void Report(int id, ControlEvent event) { events_.ControlEventHappened(id, event); }
+
+    // The window.
+    void ShowSystemMenu(const QPoint& at);
+
+    // The controls.
+    void CreateControls(const DialogTemplate& dialog, const QFont& font);
+    QWidget* CreateControl(const ControlTemplate& control, const QFont& font);
+    QWidget* Widget(int id) const;
+    template <typename T>
+    T* As(int id) const { return dynamic_cast<T*>(Widget(id)); }
+    int IdOf(const QWidget* widget) const;      // the control that `widget` is or is part of
+    static bool IsLink(const QWidget* widget);
+    void FitOneLineLabel(QLabel* label) const;
+
+    // The test driver.
+    void EnsureActive();
+
+    DialogEvents& events_;
+    QDialog* window_;
+    QMenu* menu_;
+    BaseUnits base_{};
+    std::map<int, QWidget*> controls_;
+    std::map<int, QTimer*> timers_;
+    bool placed_ = false;
+    bool centerOnOwner_ = false;
+};
+
+} // namespace pelmor

@@ -1,0 +1,219 @@
+// The Qt back end's window: built hidden from the template, placed, shown
+// once, its window menu, the modal run, timers and the warning box.
+#include "framework/qt/QtDialogBackend.h"
+
+#include "framework/qt/QtDialogFont.h"
+#include "framework/qt/QtText.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+namespace pelmor {
+namespace {
+
+// The dialog window: closing it is a close request to the dialog, never a
+// close or a reject of Qt's own.
+class NativeDialog final : public QDialog {
+public:
+    NativeDialog(QWidget* parent, DialogEvents& events) : QDialog(parent), events_(events) {}
+
+    void reject() override { events_.CloseRequested(); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->ignore();
+        events_.CloseRequested();
+    }
+
+private:
+    DialogEvents& events_;
+};
+
+} // namespace
+
+// Made once, since each size is read from its image when it is added.
+const QIcon& ProgramIcon()
+{
+    static const QIcon icon = [] {
+        QIcon made;
+        for (const int size : {16, 32, 48})
+            made.addFile(QStringLiteral(":/pelmor/icon-%1.png").arg(size), QSize(size, size));
+        return made;
+    }();
+    return icon;
+}
+
+QtDialogBackend::QtDialogBackend(const DialogTemplate& dialog, DialogEvents& events, QtDialogBackend* owner)
+    : events_(events),
+      window_(new NativeDialog(owner ? owner->Window() : nullptr, events)),
+      menu_(new QMenu(window_))
+{
+    const QFont font = DialogFont(dialog.pointSize);
+    window_->setFont(font);
+    const QFontMetrics metrics(font);
+    base_ = {AverageCharWidth(metrics.horizontalAdvance(QLatin1String(kLatinLetters.data(),
+                                                                      static_cast<qsizetype>(kLatinLetters.size())))),
+             metrics.height()};
+
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint;
+    if (dialog.styles & dialogstyle::MinimizeBox)
+        flags |= Qt::WindowMinimizeButtonHint;
+    window_->setWindowFlags(flags);
+    window_->setWindowTitle(ToQString(dialog.caption));
+    window_->setFixedSize(DialogUnitsToPixelsX(dialog.cx, base_), DialogUnitsToPixelsY(dialog.cy, base_));
+    centerOnOwner_ = dialog.styles & dialogstyle::CenterOnOwner;
+
+    // The window's own commands come first in its menu, as on Windows.
+    menu_->addAction(QStringLiteral("最小化(&N)"), [this] { events_.SystemCommandChosen(kScMinimize); })
+        ->setEnabled(dialog.styles & dialogstyle::MinimizeBox);
+    menu_->addSeparator();
+    menu_->addAction(QStringLiteral("閉じる(&C)\tAlt+F4"), [this] { events_.SystemCommandChosen(kScClose); });
+
+    CreateControls(dialog, font);
+    qApp->installEventFilter(this);
+}
+
+QtDialogBackend::~QtDialogBackend()
+{
+    qApp->removeEventFilter(this);
+    delete window_;
+}
+
+void QtDialogBackend::SetTitle(std::string_view title)
+{
+    window_->setWindowTitle(ToQString(title));
+}
+
+std::string QtDialogBackend::Title() const
+{
+    return FromQString(window_->windowTitle());
+}
+
+Rect QtDialogBackend::WindowRect() const
+{
+    return ToRect(window_->frameGeometry());
+}
+
+Rect QtDialogBackend::NormalRect() const
+{
+    return ToRect(window_->frameGeometry());
+}
+
+void QtDialogBackend::Move(std::int32_t x, std::int32_t y)
+{
+    window_->move(x, y);
+    placed_ = true;
+}
+
+void QtDialogBackend::SetWindowIcon()
+{
+    window_->setWindowIcon(ProgramIcon());
+}
+
+void QtDialogBackend::AppendSystemMenuSeparator()
+{
+    menu_->addSeparator();
+}
+
+void QtDialogBackend::AppendSystemMenuItem(unsigned command, std::string_view text)
+{
+    menu_->addAction(ToQString(text), [this, command] { events_.SystemCommandChosen(command); });
+}
+
+void QtDialogBackend::ShowSystemMenu(const QPoint& at)
+{
+    menu_->popup(at);
+}
+
+void QtDialogBackend::DefaultSystemCommand(unsigned command)
+{
+    switch (command & 0xFFF0) {
+    case kScMinimize:
+        window_->showMinimized();
+        break;
+    case kScRestore:
+        window_->showNormal();
+        break;
+    case kScClose:
+        events_.CloseRequested();
+        break;
+    default:
+        break;
+    }
+}
+
+void QtDialogBackend::Show()
+{
+    if (!placed_) {
+        // A dialog opens at the top left of its owner's client area, or
+        // centred on it (on the screen when it has no owner).
+        QWidget* owner = window_->parentWidget();
+        const QRect area = owner ? QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size())
+                                 : window_->screen()->availableGeometry();
+        const QPoint at = centerOnOwner_ ? area.center() - QPoint(window_->width() / 2, window_->height() / 2)
+                                         : area.topLeft();
+        window_->move(at);
+        placed_ = true;
+    }
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+int QtDialogBackend::RunModal()
+{
+    return window_->exec();
+}
+
+void QtDialogBackend::EndModal(int result)
+{
+    window_->done(result);
+}
+
+void QtDialogBackend::SetTimer(int timerId, int milliseconds)
+{
+    QTimer*& timer = timers_[timerId];
+    if (!timer) {
+        timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this, timerId] { events_.TimerFired(timerId); });
+    }
+    timer->start(milliseconds);
+}
+
+void QtDialogBackend::KillTimer(int timerId)
+{
+    if (const auto it = timers_.find(timerId); it != timers_.end())
+        it->second->stop();
+}
+
+void QtDialogBackend::ShowWarning(std::string_view text)
+{
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), ToQString(text), QMessageBox::Ok,
+                    window_);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+std::unique_ptr<DialogBackend> CreateDialogBackend(const DialogTemplate& dialog, DialogEvents& events,
+                                                   DialogBackend* owner)
+{
+    return std::make_unique<QtDialogBackend>(dialog, events, static_cast<QtDialogBackend*>(owner));
+}
+
+Rect VirtualScreenRect()
+{
+    QRect all;
+    for (const QScreen* screen : QGuiApplication::screens())
+        all = all.united(screen->geometry());
+    return {all.x(), all.y(), all.x() + all.width(), all.y() + all.height()};
+}
+
+} // namespace pelmor
