@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing Pelmor need
-# (clang with its libFuzzer runtime and llvm's symbolizer for the fuzz tree).
-# Skips apt entirely when everything is there already.
+# (clang with its libFuzzer runtime and llvm's symbolizer for the fuzz tree;
+# the mingw-w64 cross compiler, GoogleTest's sources and 32-bit Wine for the
+# Windows build). Skips apt entirely when everything is there already.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev fonts-ipafont-gothic xdg-utils
   clang libclang-rt-14-dev llvm
+  g++-mingw-w64-i686-posix googletest wine wine32:i386
 )
 
 missing=()
@@ -18,6 +20,10 @@ done
 if ((${#missing[@]})); then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  # 32-bit Wine comes from the i386 architecture.
+  if [[ " ${missing[*]} " == *":i386 "* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    $sudo dpkg --add-architecture i386
+  fi
   $sudo apt-get update
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
 fi

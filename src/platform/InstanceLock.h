@@ -1,6 +1,7 @@
 #pragma once
 // Keeps a second copy of the program from running in the same session.
 
+#include <memory>
 #include <string>
 
 namespace pelmor {
@@ -19,8 +20,10 @@ public:
     bool TryAcquire();
 
 private:
+    // What the system holds the lock by, once taken (each platform's own).
+    struct Handle;
     std::string name_;
-    int handle_ = -1;
+    std::unique_ptr<Handle> handle_;
 };
 
 } // namespace pelmor

@@ -1,5 +1,7 @@
 #include "memo/ClockText.h"
 
+#include "TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,16 +26,22 @@ protected:
     }
     void TearDown() override
     {
-        if (savedTz_)
-            setenv("TZ", savedTz_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
+        test::SetEnv("TZ", savedTz_ ? savedTz_->c_str() : nullptr);
+        ResetTimeZone();
     }
     static void UseTimeZone(const char* tz)
     {
-        setenv("TZ", tz, 1);
+        test::SetEnv("TZ", tz);
+        ResetTimeZone();
+    }
+    // The C library reads TZ again.
+    static void ResetTimeZone()
+    {
+#ifdef _WIN32
+        _tzset();
+#else
         tzset();
+#endif
     }
 
 private:

@@ -2,20 +2,24 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 namespace pelmor {
 namespace {
+
+#ifdef _WIN32
+constexpr const char* kProgramName = "platform_test.exe";
+#else
+constexpr const char* kProgramName = "platform_test";
+#endif
 
 TEST(ExecutablePath, NamesThisProgramWhateverTheCurrentDirectory)
 {
     const auto before = ExecutablePath();
     ASSERT_TRUE(before.is_absolute());
-    EXPECT_EQ(before.filename(), "platform_test");
+    EXPECT_EQ(before.filename(), kProgramName);
     EXPECT_TRUE(std::filesystem::is_regular_file(before));
 
     const auto cwd = std::filesystem::current_path();
-    ASSERT_EQ(chdir("/"), 0);
+    std::filesystem::current_path(before.root_path());
     EXPECT_EQ(ExecutablePath(), before);
     EXPECT_EQ(FileNextToExecutable("Pelmor.ini"), before.parent_path() / "Pelmor.ini");
     std::filesystem::current_path(cwd);

@@ -4,10 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
+#include <fstream>
 #include <set>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace pelmor {
 namespace {
@@ -28,40 +35,81 @@ TEST(ReadFileBytes, ReadsEveryByteAndReportsAMissingFile)
     EXPECT_EQ(ReadFileBytes(dir / "empty"), "");
 }
 
+#ifdef _WIN32
+
+// A named pipe with one instance, waiting for a client that never comes
+// while it lives.
+class ListeningPipe {
+public:
+    ListeningPipe()
+        : name_(L"\\\\.\\pipe\\pelmor-test-" + std::to_wstring(GetCurrentProcessId())),
+          handle_(CreateNamedPipeW(name_.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, 1, 0, 0, 0, nullptr))
+    {
+    }
+    ~ListeningPipe()
+    {
+        if (handle_ != INVALID_HANDLE_VALUE)
+            CloseHandle(handle_);
+    }
+    ListeningPipe(const ListeningPipe&) = delete;
+    ListeningPipe& operator=(const ListeningPipe&) = delete;
+
+    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    fs::path Path() const { return name_; }
+
+private:
+    std::wstring name_;
+    HANDLE handle_;
+};
+
+#endif
+
 // Whatever stands under the name, the read returns at once with bounded
-// memory: a pipe with no writer, an endless device, a folder and a file
-// larger than the bound all read as a missing file.
+// memory: a pipe, an endless device, a folder and a file larger than the
+// bound all read as a missing file.
 TEST(ReadFileBytes, WhatIsNotARegularFileOrTooLargeReadsAsMissingAndAtOnce)
 {
     TempDir dir;
-    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
-    fs::create_symlink("/dev/zero", dir / "zero");
     fs::create_directory(dir / "folder");
     WriteBytes(dir / "eleven", "01234567890");
     WriteBytes(dir / "ten", "0123456789");
-    fs::create_symlink(dir / "ten", dir / "link-to-ten");
+    // Sparse where the file system can: its size is what counts.
     {
-        const int fd = open((dir / "sparse").c_str(), O_CREAT | O_WRONLY, 0600);
-        ASSERT_EQ(ftruncate(fd, static_cast<off_t>(kMaxFileBytes) + 1), 0);
-        close(fd);
+        std::ofstream sparse(dir / "sparse", std::ios::binary);
+        sparse.seekp(static_cast<std::streamoff>(kMaxFileBytes));
+        sparse.put('x');
     }
-    const struct {
-        const char* name;
+    ASSERT_EQ(fs::file_size(dir / "sparse"), kMaxFileBytes + 1);
+    struct Case {
+        fs::path path;
         std::size_t maxBytes;
         std::optional<std::string> expected;
-    } cases[] = {
-        {"fifo", kMaxFileBytes, std::nullopt},
-        {"zero", kMaxFileBytes, std::nullopt},
-        {"folder", kMaxFileBytes, std::nullopt},
-        {"sparse", kMaxFileBytes, std::nullopt},
-        {"eleven", 10, std::nullopt},
-        {"ten", 10, "0123456789"},
-        {"link-to-ten", 10, "0123456789"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    std::vector<Case> cases = {
+        {dir / "folder", kMaxFileBytes, std::nullopt},
+        {dir / "sparse", kMaxFileBytes, std::nullopt},
+        {dir / "eleven", 10, std::nullopt},
+        {dir / "ten", 10, "0123456789"},
+    };
+#ifdef _WIN32
+    const ListeningPipe pipe;
+    ASSERT_TRUE(pipe.Valid());
+    cases.push_back({pipe.Path(), kMaxFileBytes, std::nullopt});
+    cases.push_back({L"\\\\.\\NUL", kMaxFileBytes, std::nullopt});
+    cases.push_back({L"NUL", kMaxFileBytes, std::nullopt});
+    cases.push_back({L"CONIN$", kMaxFileBytes, std::nullopt});
+#else
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir / "zero");
+    fs::create_symlink(dir / "ten", dir / "link-to-ten");
+    cases.push_back({dir / "fifo", kMaxFileBytes, std::nullopt});
+    cases.push_back({dir / "zero", kMaxFileBytes, std::nullopt});
+    cases.push_back({dir / "link-to-ten", 10, "0123456789"});
+#endif
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.string());
         const double start = test::MonotonicSeconds();
-        EXPECT_EQ(ReadFileBytes(dir / c.name, c.maxBytes), c.expected);
+        EXPECT_EQ(ReadFileBytes(c.path, c.maxBytes), c.expected);
         EXPECT_LT(test::MonotonicSeconds() - start, 1.0);
     }
 }
@@ -81,6 +129,8 @@ TEST(ReplaceFileAtomically, CreatesOrReplacesAndLeavesNothingBehind)
     EXPECT_EQ(files, 1) << "no temporary file stays";
 }
 
+#ifndef _WIN32
+// Windows gives the new file the folder's inherited access rights.
 TEST(ReplaceFileAtomically, KeepsThePermissionsOfTheReplacedFile)
 {
     TempDir dir;
@@ -90,6 +140,8 @@ TEST(ReplaceFileAtomically, KeepsThePermissionsOfTheReplacedFile)
     EXPECT_EQ(fs::status(dir / "list").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
+
+#endif
 
 TEST(ReplaceFileAtomically, FailureLeavesTheOldFileWhole)
 {
@@ -122,15 +174,19 @@ TEST(RemoveReplaceLeftovers, RemovesOnlyTheLeftoversOfThatFile)
     for (const std::string& name : kept)
         WriteBytes(dir / name, "keep");
     fs::create_directory(dir / "PelmorWhite.lst.folder");
+    std::set<std::string> expected = kept;
+    expected.insert("PelmorWhite.lst.folder");
+#ifndef _WIN32
+    // (The C++ library of the Windows build cannot make links.)
     fs::create_symlink(dir / "PelmorWhite.lst", dir / "PelmorWhite.lst.link01");
+    expected.insert("PelmorWhite.lst.link01");
+#endif
 
     RemoveReplaceLeftovers(dir / "PelmorWhite.lst");
 
     std::set<std::string> present;
     for (const auto& entry : fs::directory_iterator(dir.Path()))
         present.insert(entry.path().filename().string());
-    std::set<std::string> expected = kept;
-    expected.insert({"PelmorWhite.lst.folder", "PelmorWhite.lst.link01"});
     EXPECT_EQ(present, expected);
     EXPECT_EQ(ReadBytes(dir / "PelmorWhite.lst"), "keep");
 

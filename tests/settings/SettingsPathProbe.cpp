@@ -3,9 +3,17 @@
 #include "settings/SettingsFile.h"
 
 #include <cstdio>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 int main()
 {
-    std::printf("%s\n", pelmor::LocateSettingsFile().c_str());
+#ifdef _WIN32
+    // The line ends in LF alone, as on Linux.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    std::printf("%s\n", pelmor::LocateSettingsFile().string().c_str());
     return 0;
 }

@@ -6,11 +6,39 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-#include <sys/mount.h>
-#include <unistd.h>
 #include <utility>
 
+#ifdef _WIN32
+#include <random>
+#include <windows.h>
+#else
+#include <sys/mount.h>
+#include <unistd.h>
+#endif
+
 namespace pelmor::test {
+
+#ifdef _WIN32
+
+TempDir::TempDir()
+{
+    static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::mt19937 random(std::random_device{}() ^ GetCurrentProcessId());
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(sizeof kAlphabet) - 2);
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = "pelmor-test-";
+        for (int i = 0; i < 6; ++i)
+            name += kAlphabet[pick(random)];
+        if (CreateDirectoryW((base / name).c_str(), nullptr)) {
+            path_ = base / name;
+            return;
+        }
+    }
+    throw std::runtime_error("cannot make a temporary directory");
+}
+
+#else
 
 TempDir::TempDir()
 {
@@ -19,6 +47,8 @@ TempDir::TempDir()
         throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
 }
+
+#endif
 
 TempDir::~TempDir()
 {
@@ -43,6 +73,111 @@ void WriteBytes(const std::filesystem::path& path, std::string_view bytes)
     if (!out)
         throw std::runtime_error("cannot write " + path.string());
 }
+
+#ifdef _WIN32
+
+namespace {
+
+// The Linux path of a Windows path, when running under Wine.
+std::string UnixPathOf(const std::filesystem::path& path)
+{
+    using UnixFileName = char*(CDECL*)(LPCWSTR);
+    const auto unixFileName = reinterpret_cast<UnixFileName>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
+    if (!unixFileName)
+        throw std::runtime_error("not under Wine: no way to make a folder read-only");
+    char* name = unixFileName(path.c_str());
+    if (!name)
+        throw std::runtime_error("no Linux path for " + path.string());
+    std::string result(name);
+    HeapFree(GetProcessHeap(), 0, name);
+    return result;
+}
+
+std::string ShellQuoted(const std::string& text)
+{
+    std::string quoted = "'";
+    for (const char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// Runs `script` with the Linux shell, from under Wine, and waits for it:
+// Wine starts a Linux program without a handle to wait on, so the script
+// leaves its exit status in a file beside `dir`, and that is waited for.
+int RunLinuxShell(const std::filesystem::path& dir, const std::string& script)
+{
+    const std::filesystem::path done = dir.parent_path() / (dir.filename().string() + ".status");
+    std::error_code error;
+    std::filesystem::remove(done, error);
+    const std::string doneUnix = UnixPathOf(done);
+    const std::string full = "d=$(realpath " + ShellQuoted(UnixPathOf(dir)) + ") && { " + script + "; }; echo $? > " +
+                             ShellQuoted(doneUnix + ".tmp") + " && mv " + ShellQuoted(doneUnix + ".tmp") + " " +
+                             ShellQuoted(doneUnix);
+    std::wstring command = L"/bin/sh -c \"";
+    for (const char c : full) {
+        // Wine splits the command line as Windows does: only a quote
+        // needs a backslash (the script holds no backslash).
+        if (c == '"')
+            command += L'\\';
+        command += static_cast<wchar_t>(static_cast<unsigned char>(c));
+    }
+    command += L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(L"Z:\\bin\\sh", command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process))
+        throw std::runtime_error("cannot start the Linux shell");
+    if (process.hProcess)
+        CloseHandle(process.hProcess);
+    if (process.hThread)
+        CloseHandle(process.hThread);
+    for (int i = 0; i < 1000; ++i) {
+        if (std::filesystem::exists(done, error)) {
+            const int status = std::atoi(ReadBytes(done).c_str());
+            std::filesystem::remove(done, error);
+            return status;
+        }
+        Sleep(10);
+    }
+    throw std::runtime_error("the Linux shell did not finish");
+}
+
+} // namespace
+
+// Permissions do not stop root, so as root the folder is bind-mounted
+// read-only over itself; otherwise its write permissions go.
+ReadOnlyDirectory::ReadOnlyDirectory(std::filesystem::path dir) : dir_(std::move(dir))
+{
+    if (RunLinuxShell(dir_, "if [ \"$(id -u)\" = 0 ]; then mount --bind \"$d\" \"$d\" && "
+                            "{ mount -o remount,bind,ro \"$d\" \"$d\" || { umount -l \"$d\"; false; }; }; "
+                            "else chmod a-w \"$d\"; fi") != 0)
+        throw std::runtime_error("cannot make " + dir_.string() + " read-only");
+    mounted_ = true;
+}
+
+ReadOnlyDirectory::~ReadOnlyDirectory()
+{
+    if (mounted_)
+        RunLinuxShell(dir_, "if [ \"$(id -u)\" = 0 ]; then umount -l \"$d\"; else chmod u+w \"$d\"; fi");
+}
+
+void SetEnv(const char* name, const char* value)
+{
+    _putenv_s(name, value ? value : "");
+}
+
+double MonotonicSeconds()
+{
+    LARGE_INTEGER frequency{};
+    LARGE_INTEGER now{};
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&now);
+    return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+#else
 
 ReadOnlyDirectory::ReadOnlyDirectory(std::filesystem::path dir) : dir_(std::move(dir))
 {
@@ -70,10 +205,12 @@ ReadOnlyDirectory::~ReadOnlyDirectory()
         std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
 }
 
-int RunWithReadOnlyDirectory(const std::filesystem::path& dir, const std::function<int()>& body)
+void SetEnv(const char* name, const char* value)
 {
-    const ReadOnlyDirectory readOnly(dir);
-    return body();
+    if (value)
+        setenv(name, value, 1);
+    else
+        unsetenv(name);
 }
 
 double MonotonicSeconds()
@@ -81,6 +218,14 @@ double MonotonicSeconds()
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+#endif
+
+int RunWithReadOnlyDirectory(const std::filesystem::path& dir, const std::function<int()>& body)
+{
+    const ReadOnlyDirectory readOnly(dir);
+    return body();
 }
 
 std::string Hex(std::string_view bytes)

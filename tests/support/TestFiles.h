@@ -32,7 +32,9 @@ void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
 
 // Makes `dir` read-only for this process while the object lives, its files
 // still readable: by its permissions, or as root, whom permissions do not
-// stop, by a read-only bind mount of the folder over itself.
+// stop, by a read-only bind mount of the folder over itself. A Windows test
+// under Wine has the Linux side do the same to the folder behind the
+// Windows path; where that cannot be done the constructor throws.
 class ReadOnlyDirectory {
 public:
     explicit ReadOnlyDirectory(std::filesystem::path dir);
@@ -48,6 +50,10 @@ private:
 // Runs `body` while `dir` is read-only (see ReadOnlyDirectory) and returns
 // its result.
 int RunWithReadOnlyDirectory(const std::filesystem::path& dir, const std::function<int()>& body);
+
+// Sets the environment variable of this process, or removes it when
+// `value` is null.
+void SetEnv(const char* name, const char* value);
 
 // Seconds on a clock that only goes forward, for timing a step. (<chrono>
 // cannot be used in code page 932 sources: it holds a literal that code

@@ -26,17 +26,22 @@ std::filesystem::path LockFilePath(const std::string& name)
 
 } // namespace
 
+// The open lock file: flock's lock goes with the descriptor.
+struct InstanceLock::Handle {
+    explicit Handle(int descriptor) : fd(descriptor) {}
+    ~Handle() { close(fd); }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    int fd;
+};
+
 InstanceLock::InstanceLock(std::string name) : name_(std::move(name)) {}
 
-InstanceLock::~InstanceLock()
-{
-    if (handle_ >= 0)
-        close(handle_);
-}
+InstanceLock::~InstanceLock() = default;
 
 bool InstanceLock::TryAcquire()
 {
-    if (handle_ >= 0)
+    if (handle_)
         return true;
     const std::filesystem::path path = LockFilePath(name_);
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
@@ -47,7 +52,7 @@ bool InstanceLock::TryAcquire()
         close(fd);
         return !heldByOther;
     }
-    handle_ = fd;
+    handle_ = std::make_unique<Handle>(fd);
     return true;
 }
 

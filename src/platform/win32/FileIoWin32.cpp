@@ -1,0 +1,128 @@
+#include "platform/FileIo.h"
+
+#include <random>
+#include <windows.h>
+
+namespace pelmor {
+
+namespace {
+
+// Closes the handle when it goes.
+class FileHandle {
+public:
+    explicit FileHandle(HANDLE h) : handle_(h) {}
+    ~FileHandle()
+    {
+        if (Valid())
+            CloseHandle(handle_);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+
+    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    HANDLE Get() const { return handle_; }
+    // Closes now and tells whether that worked.
+    bool Close()
+    {
+        const HANDLE h = handle_;
+        handle_ = INVALID_HANDLE_VALUE;
+        return CloseHandle(h) != 0;
+    }
+
+private:
+    HANDLE handle_;
+};
+
+// A regular file on a disk: not a pipe, a console or another device, and
+// not a folder (CreateFileW opens a folder only when asked, but a device
+// can still claim to be one).
+bool IsRegularFile(HANDLE file)
+{
+    if (GetFileType(file) != FILE_TYPE_DISK)
+        return false;
+    BY_HANDLE_FILE_INFORMATION info{};
+    return GetFileInformationByHandle(file, &info) != 0 &&
+           (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool WriteAll(HANDLE file, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const DWORD chunk = bytes.size() > 0x40000000 ? 0x40000000 : static_cast<DWORD>(bytes.size());
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0)
+            return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+// Six letters or digits, as RemoveReplaceLeftovers recognises them.
+std::wstring TemporarySuffix()
+{
+    static constexpr wchar_t kAlphabet[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 random(std::random_device{}() ^ GetCurrentProcessId() ^ GetTickCount());
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(kAlphabet)) - 2);
+    std::wstring suffix(L".");
+    for (int i = 0; i < 6; ++i)
+        suffix += kAlphabet[pick(random)];
+    return suffix;
+}
+
+} // namespace
+
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes)
+{
+    // OPEN_EXISTING never waits: a pipe whose instances are all busy fails
+    // at once, a folder cannot be opened without backup semantics, and
+    // links are followed to what they name.
+    FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (!file.Valid() || !IsRegularFile(file.Get()))
+        return std::nullopt;
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.Get(), &size) || size.QuadPart < 0 ||
+        static_cast<unsigned long long>(size.QuadPart) > maxBytes)
+        return std::nullopt;
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(size.QuadPart));
+    char buffer[16384];
+    // The file may grow while it is read; the bound holds all the same.
+    while (bytes.size() <= maxBytes) {
+        DWORD n = 0;
+        if (!ReadFile(file.Get(), buffer, sizeof buffer, &n, nullptr))
+            return std::nullopt;
+        if (n == 0)
+            return bytes;
+        bytes.append(buffer, n);
+    }
+    return std::nullopt;
+}
+
+bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes)
+{
+    // CREATE_NEW makes sure the temporary name is ours; a name taken
+    // already is drawn again.
+    std::wstring temp;
+    HANDLE created = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < 100 && created == INVALID_HANDLE_VALUE; ++attempt) {
+        temp = path.native() + TemporarySuffix();
+        created = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (created == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS &&
+            GetLastError() != ERROR_ALREADY_EXISTS)
+            return false;
+    }
+    FileHandle file(created);
+    if (!file.Valid())
+        return false;
+    const bool written = WriteAll(file.Get(), bytes) && FlushFileBuffers(file.Get());
+    // MOVEFILE_WRITE_THROUGH returns only once the rename is on disk.
+    if (!file.Close() || !written ||
+        !MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        DeleteFileW(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace pelmor

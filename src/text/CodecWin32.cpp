@@ -1,0 +1,156 @@
+// Codec on the Windows conversion functions: code page 932 and UTF-8 both
+// go through UTF-16. The same results as the iconv codec on Linux: a byte
+// sequence that code page 932 does not define becomes one U+FFFD per byte
+// it starts at, a broken UTF-8 sequence or a character that code page 932
+// cannot hold becomes one "?".
+#include "text/Codec.h"
+
+#include "text/Cp932.h"
+
+#include <windows.h>
+
+namespace pelmor {
+namespace {
+
+constexpr UINT kCp932 = 932;
+constexpr wchar_t kReplacement = 0xFFFD;
+
+// Appends the UTF-16 text of `bytes` in `codePage`; false (and nothing
+// appended) when any sequence in it is invalid or undefined.
+bool AppendWide(UINT codePage, std::string_view bytes, std::wstring& out)
+{
+    if (bytes.empty())
+        return true;
+    const int size = static_cast<int>(bytes.size());
+    const int length = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), size, nullptr, 0);
+    if (length <= 0)
+        return false;
+    const std::size_t start = out.size();
+    out.resize(start + static_cast<std::size_t>(length));
+    MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), size, out.data() + start, length);
+    return true;
+}
+
+// Appends `wide` in `codePage`. Where code page 932 has no character,
+// `usedDefault` is set (no best-fit look-alikes: "?" instead).
+void AppendNarrow(UINT codePage, std::wstring_view wide, std::string& out, BOOL* usedDefault)
+{
+    if (wide.empty())
+        return;
+    const DWORD flags = codePage == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    const char* defaultChar = codePage == CP_UTF8 ? nullptr : "?";
+    const int size = static_cast<int>(wide.size());
+    const int length = WideCharToMultiByte(codePage, flags, wide.data(), size, nullptr, 0, defaultChar, usedDefault);
+    if (length <= 0)
+        return;
+    const std::size_t start = out.size();
+    out.resize(start + static_cast<std::size_t>(length));
+    WideCharToMultiByte(codePage, flags, wide.data(), size, out.data() + start, length, defaultChar, usedDefault);
+}
+
+// Bytes of the code page 932 character at the start of `rest` by its
+// lead byte: 2 for a lead byte with a byte after it, 1 for a single-byte
+// character, 0 for a byte that starts no character (80, A0, FD-FF, a lead
+// byte at the end).
+std::size_t Cp932CharacterLength(std::string_view rest)
+{
+    const auto lead = static_cast<unsigned char>(rest[0]);
+    if (IsLeadByte(lead))
+        return rest.size() >= 2 ? 2 : 0;
+    return lead == 0x80 || lead == 0xA0 || lead >= 0xFD ? 0 : 1;
+}
+
+// Bytes to give up at the start of `rest` when UTF-8 cannot be converted
+// there: the lead byte and the continuation bytes that follow it, up to
+// one character, so that the next character survives.
+std::size_t Utf8CharacterLength(std::string_view rest)
+{
+    const auto lead = static_cast<unsigned char>(rest[0]);
+    const std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xC2 && lead <= 0xDF ? 2
+                                                            : 1;
+    std::size_t n = 1;
+    while (n < length && n < rest.size()) {
+        const auto next = static_cast<unsigned char>(rest[n]);
+        if (next < 0x80 || next > 0xBF)
+            break;
+        ++n;
+    }
+    return n;
+}
+
+// `text` in UTF-16: whole when every character in it is well formed (as
+// `length` tells: the bytes of the character at the start of the rest, 0
+// for none) and converts, else character by character. A character that
+// does not convert gives `replacement` and gives up all its bytes when
+// `dropWholeCharacter`, else only its first byte, and the next byte starts
+// afresh (what iconv does with code page 932).
+template <typename Length>
+std::wstring ToWide(UINT codePage, std::string_view text, Length length, wchar_t replacement,
+                    bool dropWholeCharacter)
+{
+    std::wstring wide;
+    wide.reserve(text.size());
+    bool wellFormed = true;
+    for (std::size_t pos = 0, n = 0; wellFormed && pos < text.size(); pos += n)
+        wellFormed = (n = length(text.substr(pos))) > 0;
+    if (wellFormed && AppendWide(codePage, text, wide))
+        return wide;
+    wide.clear();
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t n = length(text.substr(pos));
+        if (n > 0 && AppendWide(codePage, text.substr(pos, n), wide)) {
+            pos += n;
+        } else {
+            wide += replacement;
+            pos += dropWholeCharacter && n > 0 ? n : 1;
+        }
+    }
+    return wide;
+}
+
+// A surrogate pair is one character and gives one "?".
+std::size_t Utf16CharacterLength(std::wstring_view rest)
+{
+    return rest.size() >= 2 && rest[0] >= 0xD800 && rest[0] <= 0xDBFF && rest[1] >= 0xDC00 && rest[1] <= 0xDFFF
+               ? 2
+               : 1;
+}
+
+} // namespace
+
+std::string Cp932ToUtf8(std::string_view cp932)
+{
+    std::string utf8;
+    AppendNarrow(CP_UTF8, ToWide(kCp932, cp932, Cp932CharacterLength, kReplacement, false), utf8, nullptr);
+    return utf8;
+}
+
+std::string Utf8ToCp932(std::string_view utf8)
+{
+    const std::wstring wide = ToWide(CP_UTF8, utf8, Utf8CharacterLength, L'?', true);
+    std::string cp932;
+    BOOL usedDefault = FALSE;
+    AppendNarrow(kCp932, wide, cp932, &usedDefault);
+    if (!usedDefault)
+        return cp932;
+    // Character by character, so that whatever Windows does with a pair
+    // of surrogates it cannot convert, each character gives one "?".
+    cp932.clear();
+    const std::wstring_view rest(wide);
+    for (std::size_t pos = 0; pos < rest.size();) {
+        const std::size_t length = Utf16CharacterLength(rest.substr(pos));
+        BOOL unmapped = FALSE;
+        const std::size_t start = cp932.size();
+        AppendNarrow(kCp932, rest.substr(pos, length), cp932, &unmapped);
+        if (unmapped) {
+            cp932.resize(start);
+            cp932 += '?';
+        }
+        pos += length;
+    }
+    return cp932;
+}
+
+} // namespace pelmor
