@@ -73,10 +73,15 @@ TEST(Win32Clipboard, HoldsTheCodePage932BytesTheUtf16TextAndTheJapaneseLocale)
     EXPECT_EQ(ClipboardPrefix(CF_LOCALE, sizeof japanese),
               std::string(reinterpret_cast<const char*>(&japanese), sizeof japanese));
 
-    // A second text replaces every form of the first.
-    Win32Clipboard().SetText("x");
+    // A second text, put on for a window, replaces every form of the
+    // first, and the window owns the clipboard.
+    const HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    ASSERT_NE(owner, nullptr);
+    Win32Clipboard(owner).SetText("x");
+    EXPECT_EQ(GetClipboardOwner(), owner);
     EXPECT_EQ(ClipboardPrefix(CF_TEXT, 2), std::string("x\0", 2));
     EXPECT_EQ(ClipboardPrefix(CF_UNICODETEXT, 4), WideBytes(std::wstring(L"x\0", 2)));
+    DestroyWindow(owner);
 }
 
 // While another program keeps the clipboard open, the text is not placed,

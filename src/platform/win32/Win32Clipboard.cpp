@@ -36,10 +36,10 @@ void Place(UINT format, HGLOBAL memory)
         GlobalFree(memory);
 }
 
-bool OpenWithRetries()
+bool OpenWithRetries(HWND owner)
 {
     for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
-        if (OpenClipboard(nullptr))
+        if (OpenClipboard(owner))
             return true;
         Sleep(10 * (attempt + 1));
     }
@@ -51,7 +51,7 @@ bool OpenWithRetries()
 void Win32Clipboard::SetText(std::string_view text)
 {
     const std::wstring wide = Cp932ToWide(text);
-    if (!OpenWithRetries())
+    if (!OpenWithRetries(owner_))
         return;
     if (EmptyClipboard()) {
         // Each text with its terminating NUL.
