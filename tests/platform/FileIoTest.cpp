@@ -157,6 +157,42 @@ TEST(ReplaceFileAtomically, FailureLeavesTheOldFileWhole)
     EXPECT_FALSE(ReplaceFileAtomically(dir / "no" / "list", "x"));
 }
 
+// The new file is written and then cannot take the name: what stands there
+// stays as it was, and the new file goes.
+TEST(ReplaceFileAtomically, ARenameThatFailsLeavesNoTemporaryFile)
+{
+    TempDir dir;
+    fs::create_directory(dir / "list");
+    WriteBytes(dir / "list" / "inside", "kept");
+    std::vector<fs::path> inUse = {dir / "list"};
+#ifdef _WIN32
+    // A file that another program holds open without letting it be
+    // replaced (no FILE_SHARE_DELETE).
+    WriteBytes(dir / "open", "old");
+    const HANDLE held = CreateFileW((dir / "open").c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    inUse.push_back(dir / "open");
+#endif
+    for (const fs::path& target : inUse) {
+        SCOPED_TRACE(target.string());
+        EXPECT_FALSE(ReplaceFileAtomically(target, "new"));
+    }
+#ifdef _WIN32
+    CloseHandle(held);
+    EXPECT_EQ(ReadBytes(dir / "open"), "old");
+#endif
+    EXPECT_EQ(ReadBytes(dir / "list" / "inside"), "kept");
+    std::set<std::string> present;
+    for (const auto& entry : fs::directory_iterator(dir.Path()))
+        present.insert(entry.path().filename().string());
+#ifdef _WIN32
+    EXPECT_EQ(present, (std::set<std::string>{"list", "open"}));
+#else
+    EXPECT_EQ(present, (std::set<std::string>{"list"}));
+#endif
+}
+
 // An interrupted save leaves "NAME.XXXXXX" beside NAME. Only such names of
 // the file asked for go; look-alikes, other files' leftovers and anything
 // that is not a regular file stay.
