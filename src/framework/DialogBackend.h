@@ -9,18 +9,21 @@
 //   Windows order of a sorted box, letter case folded) and finds an item by
 //   its text or a prefix. A back end inserts an item at the index it is
 //   given, creates its boxes unsorted whatever the template says (the
-//   platform's own sort compares differently), and never searches, sorts,
-//   completes or adds what is typed by itself.
+//   platform's own sort compares differently; on Windows: no CBS_SORT),
+//   and never searches, sorts, completes or adds what is typed by itself.
 // - Enter and Escape. A back end reports them (KeyPressed) before the
-//   focused control and before the platform's dialog manager sees them, and
-//   passes a key on to the focused control, as an ordinary key, only when
-//   CDialog does not consume it. It never presses a default button or sends
-//   a cancel command of its own; its push buttons are never the platform's
-//   default buttons.
+//   focused control and before the platform's dialog manager sees them (on
+//   Windows: in the message loop, before IsDialogMessage), and passes a key
+//   on to the focused control, as an ordinary key, only when CDialog does
+//   not consume it. It never presses a default button or sends a cancel
+//   command of its own; its push buttons are never the platform's default
+//   buttons.
 // - Closing. The caption's close button, the desktop's close shortcut and
 //   the window menu's Close each report one CloseRequested, never also a
-//   click of kIdCancel; the back end neither closes nor hides the window
-//   then. CDialog makes it the cancel command.
+//   click of kIdCancel (on Windows: WM_CLOSE is reported and not passed
+//   on, so DefDlgProc sends no IDCANCEL); the back end neither closes nor
+//   hides the window then. CDialog makes it the cancel command, which the
+//   dialog may refuse.
 // - The first focus. When OnInitDialog asks for it, CDialog puts the focus
 //   on the first tab stop that is visible and enabled; a back end does not
 //   place the initial focus itself (on Windows: WM_INITDIALOG returns
@@ -148,7 +151,8 @@ public:
     virtual bool Enabled(int id) const = 0;
     virtual void Enable(int id, bool enabled) = 0;
     // The control's own visibility (hidden in the template or not), also
-    // before the window is shown: not whether it is on the screen.
+    // before the window is shown: not whether it is on the screen (on
+    // Windows: the WS_VISIBLE style, not IsWindowVisible).
     virtual bool Visible(int id) const = 0;
     // Moves the keyboard focus; while the window is not active, the control
     // that gets it when the window becomes active.
