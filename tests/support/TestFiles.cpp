@@ -11,6 +11,8 @@
 #ifdef _WIN32
 #include <random>
 #include <windows.h>
+
+#include <aclapi.h>
 #else
 #include <sys/mount.h>
 #include <unistd.h>
@@ -78,20 +80,61 @@ void WriteBytes(const std::filesystem::path& path, std::string_view bytes)
 
 namespace {
 
+using UnixFileName = char*(CDECL*)(LPCWSTR);
+
+// Wine's own function for the Linux path of a Windows path; null on Windows.
+UnixFileName WineUnixFileName()
+{
+    return reinterpret_cast<UnixFileName>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
+}
+
 // The Linux path of a Windows path, when running under Wine.
 std::string UnixPathOf(const std::filesystem::path& path)
 {
-    using UnixFileName = char*(CDECL*)(LPCWSTR);
-    const auto unixFileName = reinterpret_cast<UnixFileName>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
+    const UnixFileName unixFileName = WineUnixFileName();
     if (!unixFileName)
-        throw std::runtime_error("not under Wine: no way to make a folder read-only");
+        throw std::runtime_error("not under Wine");
     char* name = unixFileName(path.c_str());
     if (!name)
         throw std::runtime_error("no Linux path for " + path.string());
     std::string result(name);
     HeapFree(GetProcessHeap(), 0, name);
     return result;
+}
+
+// On Windows itself: an entry in the folder's access list that denies
+// everyone the adding and removing of entries (Wine keeps such lists but
+// does not enforce them). With `deny` false the entry goes again.
+bool SetDenyWrites(const std::filesystem::path& dir, bool deny)
+{
+    SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
+    PSID everyone = nullptr;
+    if (!AllocateAndInitializeSid(&world, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0, &everyone))
+        return false;
+    PACL oldAcl = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    std::wstring name = dir.native();
+    bool done = false;
+    if (GetNamedSecurityInfoW(name.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &oldAcl,
+                              nullptr, &descriptor) == ERROR_SUCCESS) {
+        EXPLICIT_ACCESSW access{};
+        access.grfAccessPermissions = FILE_ADD_FILE | FILE_ADD_SUBDIRECTORY | FILE_DELETE_CHILD;
+        access.grfAccessMode = deny ? DENY_ACCESS : REVOKE_ACCESS;
+        access.grfInheritance = NO_INHERITANCE;
+        access.Trustee.TrusteeForm = TRUSTEE_IS_SID;
+        access.Trustee.TrusteeType = TRUSTEE_IS_WELL_KNOWN_GROUP;
+        access.Trustee.ptstrName = static_cast<LPWSTR>(everyone);
+        PACL newAcl = nullptr;
+        if (SetEntriesInAclW(1, &access, oldAcl, &newAcl) == ERROR_SUCCESS) {
+            done = SetNamedSecurityInfoW(name.data(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                                         newAcl, nullptr) == ERROR_SUCCESS;
+            LocalFree(newAcl);
+        }
+        LocalFree(descriptor);
+    }
+    FreeSid(everyone);
+    return done;
 }
 
 std::string ShellQuoted(const std::string& text)
@@ -146,21 +189,31 @@ int RunLinuxShell(const std::filesystem::path& dir, const std::string& script)
 
 } // namespace
 
-// Permissions do not stop root, so as root the folder is bind-mounted
-// read-only over itself; otherwise its write permissions go.
+// Under Wine the Linux side does it, as the Linux tests do: permissions do
+// not stop root, so as root the folder is bind-mounted read-only over
+// itself; otherwise its write permissions go. On Windows an entry in the
+// folder's access list denies the writes.
 ReadOnlyDirectory::ReadOnlyDirectory(std::filesystem::path dir) : dir_(std::move(dir))
 {
-    if (RunLinuxShell(dir_, "if [ \"$(id -u)\" = 0 ]; then mount --bind \"$d\" \"$d\" && "
-                            "{ mount -o remount,bind,ro \"$d\" \"$d\" || { umount -l \"$d\"; false; }; }; "
-                            "else chmod a-w \"$d\"; fi") != 0)
+    const bool readOnly =
+        WineUnixFileName()
+            ? RunLinuxShell(dir_, "if [ \"$(id -u)\" = 0 ]; then mount --bind \"$d\" \"$d\" && "
+                                  "{ mount -o remount,bind,ro \"$d\" \"$d\" || { umount -l \"$d\"; false; }; }; "
+                                  "else chmod a-w \"$d\"; fi") == 0
+            : SetDenyWrites(dir_, true);
+    if (!readOnly)
         throw std::runtime_error("cannot make " + dir_.string() + " read-only");
     mounted_ = true;
 }
 
 ReadOnlyDirectory::~ReadOnlyDirectory()
 {
-    if (mounted_)
+    if (!mounted_)
+        return;
+    if (WineUnixFileName())
         RunLinuxShell(dir_, "if [ \"$(id -u)\" = 0 ]; then umount -l \"$d\"; else chmod u+w \"$d\"; fi");
+    else
+        SetDenyWrites(dir_, false);
 }
 
 void SetEnv(const char* name, const char* value)

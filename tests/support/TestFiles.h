@@ -34,7 +34,8 @@ void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
 // still readable: by its permissions, or as root, whom permissions do not
 // stop, by a read-only bind mount of the folder over itself. A Windows test
 // under Wine has the Linux side do the same to the folder behind the
-// Windows path; where that cannot be done the constructor throws.
+// Windows path; on Windows itself the folder's access list denies writes.
+// Where none of this can be done the constructor throws.
 class ReadOnlyDirectory {
 public:
     explicit ReadOnlyDirectory(std::filesystem::path dir);
