@@ -56,13 +56,15 @@ void CDialog::Create()
             comboItems_.emplace(control.id, ComboBoxItems((control.styles & style::Sorted) != 0));
     backend_ = CreateDialogBackend(template_, *this, owner_ && owner_->backend_ ? owner_->backend_.get() : nullptr);
     // As the Windows dialog manager does: the window appears only once it
-    // is initialised, so it never shows empty lists or its first place.
+    // is initialised, so it never shows empty lists or its first place;
+    // a dialog that ended while it was initialised never appears.
     if (OnInitDialog()) {
         const int first = FirstTabStop();
         if (first != kNoControlId)
             backend_->SetFocus(first);
     }
-    backend_->Show();
+    if (!ended_)
+        backend_->Show();
 }
 
 void CDialog::Destroy()

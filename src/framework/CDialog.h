@@ -36,7 +36,8 @@ public:
 
     // The steps of DoModal around the modal run, for tests that drive a
     // window without running it: Create builds the window hidden, runs
-    // OnInitDialog, puts the focus and then shows it, complete, once;
+    // OnInitDialog, puts the focus and then shows it, complete, once
+    // (unless OnInitDialog ended it);
     // Destroy runs the destroy handling and closes it.
     void Create();
     void Destroy();

@@ -202,6 +202,7 @@ TEST_F(CDialogTest, TheFocusStartsOnTheFirstTabStopAndHiddenControlsStayHidden)
 class PlacingDialog : public ProbeDialog {
 public:
     bool shownDuringInit = true;
+    bool endDuringInit = false;
     int cancels = 0;
 
 protected:
@@ -211,6 +212,8 @@ protected:
         MoveWindow(40, 30);
         ComboAddString(IDC_DEST, "Sato");
         shownDuringInit = Backend().IsShown();
+        if (endDuringInit)
+            EndDialog(kIdCancel);
         return true;
     }
     void OnCancel() override { ++cancels; }
@@ -227,6 +230,16 @@ TEST(CDialogWindow, AppearsOnlyOnceInitialisedAndWhereItWasMoved)
     EXPECT_EQ(rect.top, 30);
     EXPECT_EQ(dialog.FocusedControl(), IDC_DEST);
     EXPECT_EQ(dialog.ComboCount(IDC_DEST), 1);
+    dialog.Destroy();
+}
+
+TEST(CDialogWindow, ADialogEndedWhileItIsInitialisedNeverAppears)
+{
+    PlacingDialog dialog;
+    dialog.endDuringInit = true;
+    dialog.Create();
+    EXPECT_FALSE(dialog.Backend().IsShown());
+    EXPECT_EQ(dialog.Result(), kIdCancel);
     dialog.Destroy();
 }
 
