@@ -1,5 +1,7 @@
 #include "framework/FrameworkStrings.h"
 
+#include "text/TextPieces.h"
+
 namespace pelmor {
 
 std::string_view FrameworkText(int id)
@@ -14,10 +16,7 @@ std::string_view FrameworkText(int id)
 
 std::string FormatFrameworkText(int id, std::string_view argument)
 {
-    std::string text(FrameworkText(id));
-    if (const auto at = text.find("%1"); at != std::string::npos)
-        text.replace(at, 2, argument);
-    return text;
+    return WithArgument(FrameworkText(id), argument);
 }
 
 } // namespace pelmor

@@ -73,6 +73,5 @@ constexpr int IDS_MAILER_FAILED = 1202;
 constexpr int IDS_NO_DEST_NAME = 1300;
 constexpr int IDS_NO_DEST_ADDRESS = 1301;
 constexpr int IDS_SAVE_FAILED = 1400;
-constexpr int AFX_IDP_PARSE_STRING_SIZE = 61716;
 
 } // namespace pelmor::res

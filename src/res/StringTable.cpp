@@ -1,6 +1,7 @@
 #include "res/StringTable.h"
 
 #include "res/ResourceIds.h"
+#include "text/TextPieces.h"
 
 #include <array>
 #include <utility>
@@ -8,7 +9,7 @@
 namespace pelmor::res {
 namespace {
 
-constexpr std::array<std::pair<int, std::string_view>, 12> kStrings{{
+constexpr std::array<std::pair<int, std::string_view>, 11> kStrings{{
     {IDS_ABOUTBOX, "ペルモアのバージョン情報(&A)..."},
     {IDS_DONATIONS, "義援金リンク(&L)"},
     {IDS_SECTION_SETUP, "Setup"},
@@ -20,7 +21,6 @@ constexpr std::array<std::pair<int, std::string_view>, 12> kStrings{{
     {IDS_NO_DEST_NAME, "宛先名が入力されていません"},
     {IDS_NO_DEST_ADDRESS, "メールアドレスが入力されていません"},
     {IDS_SAVE_FAILED, "%1 を保存できませんでした"},
-    {AFX_IDP_PARSE_STRING_SIZE, "%1 文字以内で入力してください。"},
 }};
 
 } // namespace
@@ -35,10 +35,7 @@ std::string_view LoadText(int id)
 
 std::string FormatText(int id, std::string_view argument)
 {
-    std::string text(LoadText(id));
-    if (const auto at = text.find("%1"); at != std::string::npos)
-        text.replace(at, 2, argument);
-    return text;
+    return WithArgument(LoadText(id), argument);
 }
 
 } // namespace pelmor::res

@@ -1,33 +1,14 @@
 // Codec on glibc's iconv, whose "CP932" is the Windows code page 932.
 #include "text/Codec.h"
 
+#include "text/TextPieces.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
 namespace pelmor {
 namespace {
-
-// Bytes to skip at the start of `rest` when iconv refuses it: the lead
-// byte and the continuation bytes that follow it, up to one character. So a
-// whole character that code page 932 cannot hold, or a broken or cut-off
-// sequence, becomes one replacement, and the next character survives.
-std::size_t Utf8CharacterToSkip(std::string_view rest)
-{
-    const auto lead = static_cast<unsigned char>(rest[0]);
-    const std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4
-                             : lead >= 0xE0 && lead <= 0xEF ? 3
-                             : lead >= 0xC2 && lead <= 0xDF ? 2
-                                                            : 1;
-    std::size_t skip = 1;
-    while (skip < length && skip < rest.size()) {
-        const auto next = static_cast<unsigned char>(rest[skip]);
-        if (next < 0x80 || next > 0xBF)
-            break;
-        ++skip;
-    }
-    return skip;
-}
 
 class Converter {
 public:
@@ -87,7 +68,7 @@ std::string Cp932ToUtf8(std::string_view cp932)
 std::string Utf8ToCp932(std::string_view utf8)
 {
     thread_local Converter converter("CP932", "UTF-8");
-    return converter.Run(utf8, "?", Utf8CharacterToSkip);
+    return converter.Run(utf8, "?", Utf8CharacterBytes);
 }
 
 } // namespace pelmor

@@ -6,6 +6,7 @@
 #include "text/Codec.h"
 
 #include "text/Cp932.h"
+#include "text/TextPieces.h"
 
 #include <windows.h>
 
@@ -60,26 +61,6 @@ std::size_t Cp932CharacterLength(std::string_view rest)
     return lead == 0x80 || lead == 0xA0 || lead >= 0xFD ? 0 : 1;
 }
 
-// Bytes to give up at the start of `rest` when UTF-8 cannot be converted
-// there: the lead byte and the continuation bytes that follow it, up to
-// one character, so that the next character survives.
-std::size_t Utf8CharacterLength(std::string_view rest)
-{
-    const auto lead = static_cast<unsigned char>(rest[0]);
-    const std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4
-                             : lead >= 0xE0 && lead <= 0xEF ? 3
-                             : lead >= 0xC2 && lead <= 0xDF ? 2
-                                                            : 1;
-    std::size_t n = 1;
-    while (n < length && n < rest.size()) {
-        const auto next = static_cast<unsigned char>(rest[n]);
-        if (next < 0x80 || next > 0xBF)
-            break;
-        ++n;
-    }
-    return n;
-}
-
 // `text` in UTF-16: whole when every character in it is well formed (as
 // `length` tells: the bytes of the character at the start of the rest, 0
 // for none) and converts, else character by character. A character that
@@ -129,7 +110,7 @@ std::string Cp932ToUtf8(std::string_view cp932)
 
 std::string Utf8ToCp932(std::string_view utf8)
 {
-    const std::wstring wide = ToWide(CP_UTF8, utf8, Utf8CharacterLength, L'?', true);
+    const std::wstring wide = ToWide(CP_UTF8, utf8, Utf8CharacterBytes, L'?', true);
     std::string cp932;
     BOOL usedDefault = FALSE;
     AppendNarrow(kCp932, wide, cp932, &usedDefault);

@@ -1,0 +1,30 @@
+#include "text/TextPieces.h"
+
+namespace pelmor {
+
+std::size_t Utf8CharacterBytes(std::string_view rest)
+{
+    const auto lead = static_cast<unsigned char>(rest[0]);
+    const std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xC2 && lead <= 0xDF ? 2
+                                                            : 1;
+    std::size_t bytes = 1;
+    while (bytes < length && bytes < rest.size()) {
+        const auto next = static_cast<unsigned char>(rest[bytes]);
+        if (next < 0x80 || next > 0xBF)
+            break;
+        ++bytes;
+    }
+    return bytes;
+}
+
+std::string WithArgument(std::string_view text, std::string_view argument)
+{
+    std::string out(text);
+    if (const auto at = out.find("%1"); at != std::string::npos)
+        out.replace(at, 2, argument);
+    return out;
+}
+
+} // namespace pelmor
