@@ -118,6 +118,9 @@ QWidget* QtDialogBackend::CreateControl(const ControlTemplate& control, const QF
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
         table->setSelectionMode(QAbstractItemView::SingleSelection);
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // Tab leaves the list for the next control, as from a Windows list
+        // view; the arrow keys move between the rows.
+        table->setTabKeyNavigation(false);
         table->setShowGrid(true);
         table->setWordWrap(false);
         table->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 4);
