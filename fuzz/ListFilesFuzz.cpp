@@ -39,16 +39,16 @@ void NameListRoundTrip(pelmor::CFileCtrl& files, std::string_view bytes)
 {
     WriteFile(pelmor::kWhiteListFileName, bytes);
     auto loaded = std::make_unique<pelmor::NameTable>();
-    PELMOR_FUZZ_CHECK(files.LoadNameList(*loaded, NameList::Callers) == 0, "load");
+    PELMOR_FUZZ_CHECK(files.LoadNameList(*loaded, pelmor::NameList::Callers) == 0, "load");
     PELMOR_FUZZ_CHECK(loaded->Count >= 0 && loaded->Count <= pelmor::kListCapacity, std::to_string(loaded->Count));
     for (std::int32_t i = 0; i < loaded->Count; ++i) {
         const std::string& name = loaded->Names[static_cast<std::size_t>(i)];
         PELMOR_FUZZ_CHECK(!name.empty() && name.find('\n') == std::string::npos, Entry(i, name));
     }
 
-    PELMOR_FUZZ_CHECK(files.SaveNameList(*loaded, NameList::Callers) == 0, "save");
+    PELMOR_FUZZ_CHECK(files.SaveNameList(*loaded, pelmor::NameList::Callers) == 0, "save");
     auto reloaded = std::make_unique<pelmor::NameTable>();
-    PELMOR_FUZZ_CHECK(files.LoadNameList(*reloaded, NameList::Callers) == 0, "reload");
+    PELMOR_FUZZ_CHECK(files.LoadNameList(*reloaded, pelmor::NameList::Callers) == 0, "reload");
     PELMOR_FUZZ_CHECK(reloaded->Count == loaded->Count,
                       std::to_string(loaded->Count) + " names, then " + std::to_string(reloaded->Count));
     for (std::int32_t i = 0; i < loaded->Count; ++i) {
