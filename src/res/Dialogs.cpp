@@ -109,18 +109,29 @@ constexpr ControlTemplate kInputDist[] = {
 };
 
 using namespace dialogstyle;
+using win32::kModalDialog;
+
+// The main window is visible and centred from its creation on, and has a
+// taskbar button.
+constexpr std::uint32_t kMainWindowStyle = kModalDialog | win32::kVisible | win32::kMinimizeBox | win32::kDsCenter;
 
 constexpr std::array kDialogs = {
-    DialogTemplate{IDD_ABOUTBOX, "バージョン情報", 191, 103, kDialogFont, kDialogPointSize, CenterOnOwner, kAbout},
+    DialogTemplate{IDD_ABOUTBOX, "バージョン情報", 191, 103, kDialogFont, kDialogPointSize, CenterOnOwner, kAbout,
+                   kModalDialog},
     DialogTemplate{IDD_PELMOR_DIALOG, "ペルモア", 207, 421, kDialogFont, kDialogPointSize,
-                   MinimizeBox | AppWindow | CenterOnOwner, kMain},
-    DialogTemplate{IDD_LIST_CUSTOM, "リスト", 170, 269, kDialogFont, kDialogPointSize, 0, kListCustom},
-    DialogTemplate{IDD_INPUT_LIST, "名称入力", 170, 52, kDialogFont, kDialogPointSize, 0, kInputList},
-    DialogTemplate{IDD_DIST, "宛先リスト", 170, 269, kDialogFont, kDialogPointSize, 0, kDist},
-    DialogTemplate{IDD_INPUT_DIST, "宛先入力", 170, 71, kDialogFont, kDialogPointSize, 0, kInputDist},
+                   MinimizeBox | AppWindow | CenterOnOwner, kMain, kMainWindowStyle, win32::kExAppWindow},
+    DialogTemplate{IDD_LIST_CUSTOM, "リスト", 170, 269, kDialogFont, kDialogPointSize, 0, kListCustom, kModalDialog},
+    DialogTemplate{IDD_INPUT_LIST, "名称入力", 170, 52, kDialogFont, kDialogPointSize, 0, kInputList, kModalDialog},
+    DialogTemplate{IDD_DIST, "宛先リスト", 170, 269, kDialogFont, kDialogPointSize, 0, kDist, kModalDialog},
+    DialogTemplate{IDD_INPUT_DIST, "宛先入力", 170, 71, kDialogFont, kDialogPointSize, 0, kInputDist, kModalDialog},
 };
 
 } // namespace
+
+std::span<const DialogTemplate> AllDialogTemplates()
+{
+    return kDialogs;
+}
 
 const DialogTemplate* FindDialogTemplate(int id)
 {

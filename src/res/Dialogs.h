@@ -5,6 +5,9 @@
 
 namespace pelmor::res {
 
+// Every dialog template of the program, in the order of their numbers.
+std::span<const DialogTemplate> AllDialogTemplates();
+
 // The template of dialog `id`; null when there is none.
 const DialogTemplate* FindDialogTemplate(int id);
 

@@ -4,12 +4,11 @@
 #include "text/TextPieces.h"
 
 #include <array>
-#include <utility>
 
 namespace pelmor::res {
 namespace {
 
-constexpr std::array<std::pair<int, std::string_view>, 11> kStrings{{
+constexpr std::array<StringEntry, 11> kStrings{{
     {IDS_ABOUTBOX, "ペルモアのバージョン情報(&A)..."},
     {IDS_DONATIONS, "義援金リンク(&L)"},
     {IDS_SECTION_SETUP, "Setup"},
@@ -24,6 +23,11 @@ constexpr std::array<std::pair<int, std::string_view>, 11> kStrings{{
 }};
 
 } // namespace
+
+std::span<const StringEntry> AllStrings()
+{
+    return kStrings;
+}
 
 std::string_view LoadText(int id)
 {
