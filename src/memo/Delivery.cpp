@@ -2,6 +2,7 @@
 
 #include "memo/MailUrl.h"
 
+#include <string>
 #include <utility>
 
 namespace pelmor {
@@ -30,12 +31,15 @@ void DeliverMemo(std::string_view memoText, const MemoForm& form, const DestTabl
         return;
     case DeliveryMode::MailerWithBody:
     default:
-        if (memoText.size() >= LongMemoBytes) {
-            CopyTextToClipboard(memoText, clipboard);
-            LaunchMailer(form.CallerName, form.DestIndex, LongMemoNotice, destList, opener, mailerFailed);
-        } else {
-            LaunchMailer(form.CallerName, form.DestIndex, memoText, destList, opener, mailerFailed);
+        if (memoText.size() < LongMemoBytes) {
+            std::string url = MailUrl(form.CallerName, form.DestIndex, memoText, destList);
+            if (opener.UrlLength(url) <= opener.MaxUrlLength()) {
+                opener.Open(url, mailerFailed);
+                return;
+            }
         }
+        CopyTextToClipboard(memoText, clipboard);
+        LaunchMailer(form.CallerName, form.DestIndex, LongMemoNotice, destList, opener, mailerFailed);
         return;
     }
 }

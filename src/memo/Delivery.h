@@ -18,7 +18,9 @@ namespace pelmor {
 constexpr std::string_view LongMemoNotice =
     "/* サイズが大きいためクリップボードにコピーしました。貼り付けてください */\r\n";
 
-// A memo text of this many bytes or more does not go into the URL.
+// A memo text of this many bytes or more does not go into the URL; nor
+// does one whose URL is longer than the opener can hand on
+// (UrlOpener::MaxUrlLength).
 constexpr std::size_t LongMemoBytes = 1024;
 
 // Opens the mail program on a new message to destination `destIndex` of
@@ -32,7 +34,8 @@ void LaunchMailer(std::string_view callerName, std::int32_t destIndex, std::stri
 void CopyTextToClipboard(std::string_view text, Clipboard& clipboard);
 
 // Delivers `memoText` by the form's DeliveryMode, using its CallerName and
-// DestIndex. When both the clipboard and the mail program are used, the
+// DestIndex. A memo too long for the URL goes to the clipboard, and the
+// mail gets LongMemoNotice as its body. When both the clipboard and the mail program are used, the
 // clipboard is filled first, so the text is ready when the message opens.
 // When the mail program cannot be started, `mailerFailed` runs: the window
 // then puts the memo on the clipboard and says so, so the memo is never

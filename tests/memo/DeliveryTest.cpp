@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,6 +85,94 @@ TEST(DeliverMemo, EachModeAtTheLongMemoLimit)
             EXPECT_EQ(failures, c.mode == DeliveryMode::ClipboardOnly ? 0 : 1);
         }
     }
+}
+
+// An opener with a bound on the URL's length, counted by `length` (bytes
+// unless given); what it opens is recorded by `desktop`, in order with the
+// clipboard.
+class BoundedOpener final : public UrlOpener {
+public:
+    BoundedOpener(RecordingDesktop& desktop, std::size_t bound,
+                  std::function<std::size_t(std::string_view)> length = {})
+        : desktop_(desktop), bound_(bound), length_(std::move(length))
+    {
+    }
+    void Open(std::string_view url, FailureHandler failed) override { desktop_.Open(url, std::move(failed)); }
+    std::size_t MaxUrlLength() const override { return bound_; }
+    std::size_t UrlLength(std::string_view url) const override { return length_ ? length_(url) : url.size(); }
+
+private:
+    RecordingDesktop& desktop_;
+    std::size_t bound_;
+    std::function<std::size_t(std::string_view)> length_;
+};
+
+// The mail program gets the memo as body only while its URL keeps within
+// the opener's bound; past it the memo takes the long memo's way, the
+// same as a memo of 1024 bytes, whatever its own size.
+TEST(DeliverMemo, UrlOverTheOpenersBoundTakesTheLongMemoWay)
+{
+    const std::string head = "mailto:?Subject=【ペルモア】a様より";
+    const std::string noticeUrl = head + "&body=" + LineBreaksEscaped(std::string(LongMemoNotice));
+    const std::string longMemo = ComposeMemoText(test::FormWithMemoOf(1023));
+    const std::string shortMemo = ComposeMemoText(test::FormWithMemoOf(300));
+    const std::string longUrl = head + "&body=" + LineBreaksEscaped(longMemo);
+    const std::string shortUrl = head + "&body=" + LineBreaksEscaped(shortMemo);
+    ASSERT_EQ(longMemo.size(), 1023u);
+    ASSERT_GT(longUrl.size(), 1023u);
+
+    const Events longWay = {{Call::Clipboard, longMemo}, {Call::Open, noticeUrl}};
+    const struct {
+        const char* what;
+        const std::string& memo;
+        std::size_t bound;
+        Events events;
+    } cases[] = {
+        {"1023 bytes, mostly ASCII, over a bound of 900", longMemo, 900, longWay},
+        {"1023 bytes, one over the bound", longMemo, longUrl.size() - 1, longWay},
+        {"1023 bytes, exactly at the bound", longMemo, longUrl.size(), {{Call::Open, longUrl}}},
+        {"1023 bytes, no bound", longMemo, UrlOpener::kNoUrlBound, {{Call::Open, longUrl}}},
+        {"300 bytes, under a bound of 900", shortMemo, 900, {{Call::Open, shortUrl}}},
+        {"300 bytes, one over the bound", shortMemo, shortUrl.size() - 1,
+         {{Call::Clipboard, shortMemo}, {Call::Open, head + "&body=" + LineBreaksEscaped(std::string(LongMemoNotice))}}},
+    };
+    MemoForm form = test::SmallestForm();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingDesktop desktop;
+        BoundedOpener opener(desktop, c.bound);
+        int failures = 0;
+        DeliverMemo(c.memo, form, DestTable{}, desktop, opener, [&] { ++failures; });
+        EXPECT_EQ(EventsOf(desktop), c.events);
+        EXPECT_EQ(failures, 0);
+    }
+
+    // The clipboard modes' URL has no body and goes as it is.
+    form.DeliveryMode = DeliveryMode::MailerWithClipboard;
+    RecordingDesktop desktop;
+    BoundedOpener opener(desktop, 10);
+    DeliverMemo(longMemo, form, DestTable{}, desktop, opener, {});
+    EXPECT_EQ(EventsOf(desktop), (Events{{Call::Clipboard, longMemo}, {Call::Open, head}}));
+}
+
+// With this desktop's own bound and count: on Windows a 1023-byte memo of
+// mostly ASCII, its line breaks escaped, is too long for the shell and
+// takes the long memo's way; elsewhere it goes as body.
+TEST(DeliverMemo, ThisDesktopsBoundOnAMostlyAsciiMemoOf1023Bytes)
+{
+    ShellUrlOpener shell(nullptr);
+    RecordingDesktop desktop;
+    BoundedOpener opener(desktop, shell.MaxUrlLength(),
+                         [&shell](std::string_view url) { return shell.UrlLength(url); });
+    const std::string memo = ComposeMemoText(test::FormWithMemoOf(1023));
+    DeliverMemo(memo, test::SmallestForm(), DestTable{}, desktop, opener, {});
+    const std::string head = "mailto:?Subject=【ペルモア】a様より&body=";
+#ifdef _WIN32
+    EXPECT_EQ(EventsOf(desktop),
+              (Events{{Call::Clipboard, memo}, {Call::Open, head + LineBreaksEscaped(std::string(LongMemoNotice))}}));
+#else
+    EXPECT_EQ(EventsOf(desktop), (Events{{Call::Open, head + LineBreaksEscaped(memo)}}));
+#endif
 }
 
 } // namespace

@@ -22,5 +22,25 @@ TEST(ShellUrlOpener, WhatTheShellCannotStartFailsBeforeOpenReturns)
     EXPECT_EQ(posted, 0);
 }
 
+// The shell's bound counts UTF-16 characters: a double-byte character of
+// code page 932 is one, as an ASCII byte is. The bound stays below the
+// 984 characters at which Wine's ShellExecuteW overflows its buffer.
+TEST(ShellUrlOpener, CountsUtf16CharactersAgainstABoundBelowWinesLimit)
+{
+    const ShellUrlOpener opener(nullptr);
+    const struct {
+        const char* url;
+        std::size_t length;
+    } cases[] = {
+        {"mailto:a@example.com", 20},
+        {"mailto:?Subject=【ペルモア】鈴木様より", 16 + 7 + 4},
+        {"ｷｬﾝｾﾙ", 5},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(opener.UrlLength(c.url), c.length) << c.url;
+    EXPECT_LT(opener.MaxUrlLength(), 984u);
+    EXPECT_GE(opener.MaxUrlLength(), 512u);
+}
+
 } // namespace
 } // namespace pelmor

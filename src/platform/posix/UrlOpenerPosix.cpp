@@ -15,6 +15,18 @@ namespace pelmor {
 
 ShellUrlOpener::ShellUrlOpener(UiThreadPoster post) : post_(std::move(post)) {}
 
+// xdg-open takes its URI as one argument, which Linux bounds only far
+// beyond any memo (128 KiB).
+std::size_t ShellUrlOpener::MaxUrlLength() const
+{
+    return kNoUrlBound;
+}
+
+std::size_t ShellUrlOpener::UrlLength(std::string_view url) const
+{
+    return url.size();
+}
+
 void ShellUrlOpener::Open(std::string_view url, FailureHandler failed)
 {
     // xdg-open starts the desktop's handler for the URI. It is started

@@ -9,7 +9,28 @@
 
 namespace pelmor {
 
+namespace {
+
+// Wine 8's ShellExecuteW ends the calling program on a URL of 984 UTF-16
+// characters or more (983 opens), whatever command line the handler of
+// the scheme has; Windows hands a mail program a command line of about
+// 2,000 characters at most. 900 keeps clear of both, with a margin for
+// other Wine versions. (Measured with tests/windows/measure-shell-url-limit.sh.)
+constexpr std::size_t kMaxShellUrlLength = 900;
+
+} // namespace
+
 ShellUrlOpener::ShellUrlOpener(UiThreadPoster post) : post_(std::move(post)) {}
+
+std::size_t ShellUrlOpener::MaxUrlLength() const
+{
+    return kMaxShellUrlLength;
+}
+
+std::size_t ShellUrlOpener::UrlLength(std::string_view url) const
+{
+    return Cp932ToWide(url).size();
+}
 
 void ShellUrlOpener::Open(std::string_view url, FailureHandler failed)
 {
