@@ -10,7 +10,16 @@ namespace pelmor {
 void LaunchMailer(std::string_view callerName, std::int32_t destIndex, std::string_view body,
                   const DestTable& destList, UrlOpener& opener, UrlOpener::FailureHandler failed)
 {
-    opener.Open(MailUrl(callerName, destIndex, body, destList), std::move(failed));
+    const std::string url = MailUrl(callerName, destIndex, body, destList);
+    // Even without a memo in it the URL can be too long for the shell (an
+    // address of hundreds of characters, edited into the list file): it is
+    // not handed on, and counts as a mail program that could not start.
+    if (opener.UrlLength(url) > opener.MaxUrlLength()) {
+        if (failed)
+            failed();
+        return;
+    }
+    opener.Open(url, std::move(failed));
 }
 
 void CopyTextToClipboard(std::string_view text, Clipboard& clipboard)

@@ -26,7 +26,8 @@ constexpr std::size_t LongMemoBytes = 1024;
 // Opens the mail program on a new message to destination `destIndex` of
 // `destList` (-1 for none), the subject naming the caller, with `body`
 // (none when empty). `failed` runs when the mail program cannot be
-// started (see UrlOpener::Open).
+// started (see UrlOpener::Open), and instead of opening a URL longer than
+// the opener takes.
 void LaunchMailer(std::string_view callerName, std::int32_t destIndex, std::string_view body,
                   const DestTable& destList, UrlOpener& opener, UrlOpener::FailureHandler failed);
 

@@ -147,12 +147,37 @@ TEST(DeliverMemo, UrlOverTheOpenersBoundTakesTheLongMemoWay)
         EXPECT_EQ(failures, 0);
     }
 
-    // The clipboard modes' URL has no body and goes as it is.
+    // The other mode with a mail program sends no body: its URL goes as it
+    // is, never with the notice.
     form.DeliveryMode = DeliveryMode::MailerWithClipboard;
     RecordingDesktop desktop;
-    BoundedOpener opener(desktop, 10);
+    BoundedOpener opener(desktop, head.size());
     DeliverMemo(longMemo, form, DestTable{}, desktop, opener, {});
     EXPECT_EQ(EventsOf(desktop), (Events{{Call::Clipboard, longMemo}, {Call::Open, head}}));
+}
+
+// A URL over the bound even without the memo in it (an address of 2,000
+// characters from an edited list file) is never opened: the mail program
+// counts as one that could not start, so the window keeps the memo on the
+// clipboard and says so.
+TEST(DeliverMemo, UrlOverTheBoundWithoutTheMemoIsNotOpenedButReported)
+{
+    DestTable destList;
+    destList.Count = 1;
+    destList.Entries[0] = {"長い", std::string(2000, 'a') + "@example.com"};
+    const std::string memo = ComposeMemoText(test::FormWithMemoOf(300));
+    for (const DeliveryMode mode : {DeliveryMode::MailerWithBody, DeliveryMode::MailerWithClipboard}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        MemoForm form = test::SmallestForm();
+        form.DeliveryMode = mode;
+        form.DestIndex = 0;
+        RecordingDesktop desktop;
+        BoundedOpener opener(desktop, 900);
+        int failures = 0;
+        DeliverMemo(memo, form, destList, desktop, opener, [&] { ++failures; });
+        EXPECT_EQ(EventsOf(desktop), (Events{{Call::Clipboard, memo}}));
+        EXPECT_EQ(failures, 1);
+    }
 }
 
 // With this desktop's own bound and count: on Windows a 1023-byte memo of
