@@ -101,8 +101,9 @@ void AppendDialog(std::string& out, const DialogTemplate& dialog)
             control.kind == ControlKind::Icon ? Number(IDR_MAINFRAME) : WideLiteral(control.text);
         // NOT first: the script's CONTROL statement adds the child and
         // visible styles of its own, and a hidden control has no WS_VISIBLE.
-        out += "  CONTROL " + text + ", " + Number(control.id) + ", " + ClassInTemplate(control.kind) + ", NOT " + Hex(win32::kChild | win32::kVisible) + " | " + Hex(win32::Style(control)) + ", " +
-               Number(control.x) + ", " + Number(control.y) + ", " + Number(control.cx) + ", " +
+        out += "  CONTROL " + text + ", " + Number(control.id) + ", " + ClassInTemplate(control.kind);
+        out += ", NOT " + Hex(win32::kChild | win32::kVisible) + " | " + Hex(win32::Style(control));
+        out += ", " + Number(control.x) + ", " + Number(control.y) + ", " + Number(control.cx) + ", " +
                Number(control.cy) + ", " + Hex(win32::ExStyle(control)) + "\n";
     }
     out += "END\n\n";
