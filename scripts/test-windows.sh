@@ -1,15 +1,37 @@
 #!/usr/bin/env bash
-# Cross-builds the Windows program's portable layers and their tests with
-# mingw-w64 (32-bit) in build-windows/ and runs every test under Wine twice:
-# in a Japanese locale and in C.UTF-8. The tests check exact bytes, so
-# passing in both shows that the program's output does not depend on the
-# system's code page.
+# Cross-builds Pelmor.exe and its tests with mingw-w64 (32-bit) in
+# build-windows/ and runs every test under Wine twice: in a Japanese locale
+# and in C.UTF-8. The tests check exact bytes, so passing in both shows
+# that the program's output does not depend on the system's code page.
+# The window tests run on real Windows controls, on an Xvfb display that
+# this script starts and stops; the other tests run without a display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELMOR_WERROR=ON \
-  -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake
+  -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake -DPELMOR_TOOLKIT=Win32
 cmake --build build-windows --parallel
+
+# An X server of our own on a free display number, which it reports itself.
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+xvfb_pid=$!
+stop_display() {
+  # The window tests' Wine server (and the Wine desktop it keeps on the
+  # display) ends before the display does.
+  WINEPREFIX="$PWD/build-windows/wineprefix-gui" wineserver -k >/dev/null 2>&1 || true
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  rm -f "$display_file"
+}
+trap stop_display EXIT
+for _ in $(seq 100); do
+  [ -s "$display_file" ] && break
+  sleep 0.1
+done
+[ -s "$display_file" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export PELMOR_WINE_DISPLAY=":$(head -n1 "$display_file")"
+
 for lang in ja_JP.UTF-8 C.UTF-8; do
   echo "== Windows tests under Wine, LANG=$lang"
   PELMOR_WINE_LANG=$lang ctest --test-dir build-windows --output-on-failure --parallel "$(nproc)" --timeout 120

@@ -18,7 +18,10 @@ class CPelmorAppTest : public testing::Test {
 protected:
     void SetUp() override
     {
+#ifndef _WIN32
+        // The lock file's folder; Windows has no such folder for it.
         setenv("XDG_RUNTIME_DIR", runtime_.Path().c_str(), 1);
+#endif
         // Every dialog that opens is noted and closed at once.
         CDialog::SetModalHook([this](CDialog& dialog) {
             opened_.push_back(dialog.TemplateId());
@@ -28,7 +31,9 @@ protected:
     void TearDown() override
     {
         CDialog::SetModalHook(nullptr);
+#ifndef _WIN32
         unsetenv("XDG_RUNTIME_DIR");
+#endif
     }
 
     test::TempDir runtime_;

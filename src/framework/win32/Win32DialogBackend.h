@@ -1,0 +1,135 @@
+#pragma once
+// The dialog back end on real Windows controls: one object per open
+// dialog, a window made by the dialog manager from an in-memory template.
+// Its members are defined along the same seams as the Qt back end's:
+//   Win32DialogWindow.cpp    the window: its template, placement, the
+//                            window menu, the modal run, timers, the
+//                            warning box
+//   Win32DialogControls.cpp  the controls: their texts, states, items,
+//                            rows and times
+//   Win32DialogManager.cpp   the dialog procedure and the message loop's
+//                            key path (Enter and Escape before
+//                            IsDialogMessage)
+//   Win32TestDriver.cpp      what a person does, for tests
+
+#include "framework/DialogBackend.h"
+
+#include <windows.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace pelmor {
+
+// Code page 932 to and from the wide text of the controls. A character
+// that code page 932 cannot hold becomes "?".
+std::wstring ToWide(std::string_view cp932);
+std::string FromWide(std::wstring_view wide);
+
+// One message of the UI thread's queue through the dialogs' key path, then
+// IsDialogMessage, then the usual translation and dispatch.
+void DispatchUiMessage(MSG& msg);
+
+class Win32DialogBackend final : public DialogBackend {
+public:
+    Win32DialogBackend(const DialogTemplate& dialog, DialogEvents& events, Win32DialogBackend* owner);
+    ~Win32DialogBackend() override;
+
+    // The window (Win32DialogWindow.cpp).
+    void SetTitle(std::string_view title) override;
+    std::string Title() const override;
+    Rect WindowRect() const override;
+    Rect NormalRect() const override;
+    void Move(std::int32_t x, std::int32_t y) override;
+    void SetWindowIcon() override;
+    void AppendSystemMenuSeparator() override;
+    void AppendSystemMenuItem(unsigned command, std::string_view text) override;
+    void DefaultSystemCommand(unsigned command) override;
+    void Show() override;
+    int RunModal() override;
+    void EndModal(int result) override;
+    void SetTimer(int timerId, int milliseconds) override;
+    void KillTimer(int timerId) override;
+    void ShowWarning(std::string_view text) override;
+
+    // The controls (Win32DialogControls.cpp).
+    std::string Text(int id) const override;
+    void SetText(int id, std::string_view text) override;
+    bool Checked(int id) const override;
+    void SetChecked(int id, bool checked) override;
+    bool Enabled(int id) const override;
+    void Enable(int id, bool enabled) override;
+    bool Visible(int id) const override;
+    void SetFocus(int id) override;
+    int FocusedControl() const override;
+    void ComboClear(int id) override;
+    void ComboInsert(int id, int index, std::string_view text) override;
+    void ComboSetCurrent(int id, int index) override;
+    int ComboCurrent(int id) const override;
+    void ListAddColumn(int id, std::string_view header, int widthPixels, ColumnAlign align) override;
+    int ListColumnCount(int id) const override;
+    ListColumn ListColumnAt(int id, int column) const override;
+    void ListClear(int id) override;
+    void ListInsertRow(int id, int row, std::string_view text) override;
+    void ListSetCell(int id, int row, int column, std::string_view text) override;
+    int ListRowCount(int id) const override;
+    std::string ListCell(int id, int row, int column) const override;
+    int ListSelectedRow(int id) const override;
+    void ListSelectRow(int id, int row) override;
+    std::int64_t Time(int id) const override;
+    void SetTime(int id, std::int64_t seconds) override;
+    void MakeLink(int id) override;
+
+    // The test driver (Win32TestDriver.cpp).
+    void UserClick(int id) override;
+    void UserDoubleClickRow(int id, int row) override;
+    void UserFocus(int id) override;
+    void UserKey(Key key) override;
+    void UserClose() override;
+    bool IsShown() const override;
+
+    HWND Window() const { return hwnd_; }
+
+    // The dialog that `window` is or belongs to, or null.
+    static Win32DialogBackend* Of(HWND window);
+    // The key path of the message loop: Enter and Escape go to the dialog
+    // first; true when it consumed the key.
+    bool PreTranslate(const MSG& msg);
+
+private:
+    static std::map<HWND, Win32DialogBackend*>& OpenDialogs();  // the UI thread's, by window
+    static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // The dialog manager (Win32DialogManager.cpp).
+    INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    bool PaintMinimized();
+
+    // The controls.
+    HWND Control(int id) const;
+    ControlKind KindOf(int id) const;
+    bool IsKind(int id, std::initializer_list<ControlKind> kinds) const;
+    int IdOf(HWND window) const;  // the control that `window` is or is part of
+    void SetUpControls(const DialogTemplate& dialog);
+
+    // The test driver.
+    void EnsureActive();
+
+    DialogEvents& events_;
+    HWND hwnd_ = nullptr;
+    HWND owner_ = nullptr;
+    std::map<int, ControlKind> kinds_;
+    std::set<int> links_;
+    HFONT linkFont_ = nullptr;
+    HICON icon_ = nullptr;
+    HICON smallIcon_ = nullptr;
+    HWND lastFocus_ = nullptr;      // the focus to give back on activation
+    WPARAM sysCommandWParam_ = 0;   // the WM_SYSCOMMAND being reported
+    LPARAM sysCommandLParam_ = 0;
+    bool placed_ = false;
+    bool centerOnOwner_ = false;
+    bool running_ = false;
+    int result_ = 0;
+};
+
+} // namespace pelmor

@@ -1,0 +1,167 @@
+// The Win32 back end's dialog manager: the dialog procedure, which turns
+// the controls' notifications into the dialog's events, and the key path
+// of the message loop.
+// - Enter and Escape go to the dialog before IsDialogMessage (which would
+//   press a default button or send IDCANCEL); a key the dialog does not
+//   consume goes on, so a multi-line edit (ES_WANTRETURN) gets its line
+//   break. While a combo box's list is open, the box keeps the keys.
+// - WM_CLOSE is reported once as a close request and never reaches
+//   DefDlgProc, which would send IDCANCEL.
+// - WM_INITDIALOG returns FALSE: CDialog places the first focus.
+// - The focus is remembered while the window is inactive and given back
+//   on activation.
+#include "framework/win32/Win32DialogBackend.h"
+
+#include <commctrl.h>
+
+namespace pelmor {
+
+std::map<HWND, Win32DialogBackend*>& Win32DialogBackend::OpenDialogs()
+{
+    static std::map<HWND, Win32DialogBackend*> dialogs;
+    return dialogs;
+}
+
+Win32DialogBackend* Win32DialogBackend::Of(HWND window)
+{
+    if (!window)
+        return nullptr;
+    const auto it = OpenDialogs().find(GetAncestor(window, GA_ROOT));
+    return it == OpenDialogs().end() ? nullptr : it->second;
+}
+
+bool Win32DialogBackend::PreTranslate(const MSG& msg)
+{
+    if (msg.message != WM_KEYDOWN || (msg.wParam != VK_RETURN && msg.wParam != VK_ESCAPE))
+        return false;
+    if (!IsWindowEnabled(hwnd_))
+        return false;
+    const int focused = IdOf(GetFocus());
+    if (IsKind(focused, {ControlKind::DropDownCombo, ControlKind::DropListCombo}) &&
+        SendMessageW(Control(focused), CB_GETDROPPEDSTATE, 0, 0))
+        return false;
+    return events_.KeyPressed(msg.wParam == VK_RETURN ? Key::Enter : Key::Escape);
+}
+
+void DispatchUiMessage(MSG& msg)
+{
+    if (Win32DialogBackend* dialog = Win32DialogBackend::Of(msg.hwnd)) {
+        if (dialog->PreTranslate(msg))
+            return;
+        // The dialog may have been destroyed while it handled the key.
+        dialog = Win32DialogBackend::Of(msg.hwnd);
+        if (dialog && IsDialogMessageW(dialog->Window(), &msg))
+            return;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+}
+
+INT_PTR CALLBACK Win32DialogBackend::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) {
+        auto* self = reinterpret_cast<Win32DialogBackend*>(lParam);
+        self->hwnd_ = hwnd;
+        SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
+        OpenDialogs()[hwnd] = self;
+        return FALSE;
+    }
+    auto* self = reinterpret_cast<Win32DialogBackend*>(GetWindowLongPtrW(hwnd, DWLP_USER));
+    return self ? self->HandleMessage(message, wParam, lParam) : FALSE;
+}
+
+// The minimised window draws its icon centred on its background.
+bool Win32DialogBackend::PaintMinimized()
+{
+    if (!icon_ || !IsIconic(hwnd_))
+        return false;
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(hwnd_, &paint);
+    SendMessageW(hwnd_, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    const int x = (client.right - client.left - GetSystemMetrics(SM_CXICON) + 1) / 2;
+    const int y = (client.bottom - client.top - GetSystemMetrics(SM_CYICON) + 1) / 2;
+    DrawIcon(dc, x, y, icon_);
+    EndPaint(hwnd_, &paint);
+    return true;
+}
+
+INT_PTR Win32DialogBackend::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND: {
+        const int id = static_cast<int>(static_cast<short>(LOWORD(wParam)));
+        const int code = HIWORD(wParam);
+        // From a control only: IsDialogMessage's own IDOK and IDCANCEL
+        // (lParam 0) are none of the program's.
+        if (!lParam)
+            return TRUE;
+        if (code == BN_CLICKED &&
+            IsKind(id, {ControlKind::PushButton, ControlKind::CheckBox, ControlKind::RadioButton}))
+            events_.ControlEventHappened(id, ControlEvent::Clicked);
+        else if (code == STN_CLICKED && links_.count(id))
+            events_.ControlEventHappened(id, ControlEvent::Clicked);
+        else if (code == CBN_KILLFOCUS && IsKind(id, {ControlKind::DropDownCombo, ControlKind::DropListCombo}))
+            events_.ControlEventHappened(id, ControlEvent::KillFocus);
+        return TRUE;
+    }
+    case WM_NOTIFY: {
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        const int id = static_cast<int>(header->idFrom);
+        if (header->code == static_cast<UINT>(NM_DBLCLK) && IsKind(id, {ControlKind::ListView})) {
+            events_.ControlEventHappened(id, ControlEvent::DoubleClicked);
+            return TRUE;
+        }
+        return FALSE;
+    }
+    case WM_CLOSE:
+        events_.CloseRequested();
+        return TRUE;
+    case WM_SYSCOMMAND: {
+        sysCommandWParam_ = wParam;
+        sysCommandLParam_ = lParam;
+        events_.SystemCommandChosen(static_cast<unsigned>(wParam & 0xFFF0));
+        sysCommandWParam_ = 0;
+        sysCommandLParam_ = 0;
+        return TRUE;
+    }
+    case WM_TIMER:
+        events_.TimerFired(static_cast<int>(wParam));
+        return TRUE;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            if (HWND focus = GetFocus(); focus && IsChild(hwnd_, focus))
+                lastFocus_ = focus;
+        } else if (lastFocus_ && IsWindow(lastFocus_) && IsChild(hwnd_, lastFocus_)) {
+            ::SetFocus(lastFocus_);
+        } else {
+            return FALSE;
+        }
+        return TRUE;
+    case WM_CTLCOLORSTATIC: {
+        const int id = IdOf(reinterpret_cast<HWND>(lParam));
+        if (!links_.count(id))
+            return FALSE;
+        auto dc = reinterpret_cast<HDC>(wParam);
+        SetTextColor(dc, RGB(0, 0, 255));
+        SetBkMode(dc, TRANSPARENT);
+        return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
+    }
+    case WM_SETCURSOR:
+        if (links_.count(IdOf(reinterpret_cast<HWND>(wParam)))) {
+            SetCursor(LoadCursorW(nullptr, IDC_HAND));
+            SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, TRUE);
+            return TRUE;
+        }
+        return FALSE;
+    case WM_PAINT:
+        return PaintMinimized() ? TRUE : FALSE;
+    case WM_QUERYDRAGICON:
+        return reinterpret_cast<INT_PTR>(icon_);
+    default:
+        return FALSE;
+    }
+}
+
+} // namespace pelmor

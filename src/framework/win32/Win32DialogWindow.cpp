@@ -1,0 +1,408 @@
+// The Win32 back end's window: an extended dialog template made in memory
+// from the program's template, the dialog created hidden from it, placed,
+// shown once, its window menu, the modal run, timers and the warning box.
+#include "framework/win32/Win32DialogBackend.h"
+
+#include <commctrl.h>
+
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+namespace pelmor {
+namespace {
+
+constexpr int kProgramIcon = 128;
+
+// DLGTEMPLATEEX and DLGITEMTEMPLATEEX, written field by field: words,
+// double words and zero-ended UTF-16 strings, each item on a double word.
+class TemplateWriter {
+public:
+    void Word(WORD value) { Put(&value, sizeof value); }
+    void DoubleWord(DWORD value) { Put(&value, sizeof value); }
+    void Short(short value) { Put(&value, sizeof value); }
+    void Byte(BYTE value) { bytes_.push_back(value); }
+    void String(const std::wstring& text)
+    {
+        Put(text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+    }
+    void AlignToDoubleWord()
+    {
+        while (bytes_.size() % 4 != 0)
+            bytes_.push_back(0);
+    }
+    void PatchWord(std::size_t at, WORD value) { std::memcpy(bytes_.data() + at, &value, sizeof value); }
+    std::size_t Size() const { return bytes_.size(); }
+    // DWORD-aligned memory, as the dialog manager wants it.
+    std::vector<DWORD> Aligned() const
+    {
+        std::vector<DWORD> out((bytes_.size() + 3) / 4);
+        std::memcpy(out.data(), bytes_.data(), bytes_.size());
+        return out;
+    }
+
+private:
+    void Put(const void* data, std::size_t size)
+    {
+        const auto* p = static_cast<const BYTE*>(data);
+        bytes_.insert(bytes_.end(), p, p + size);
+    }
+    std::vector<BYTE> bytes_;
+};
+
+struct ControlClass {
+    const wchar_t* name;
+    DWORD style;
+};
+
+// The window class and the styles of one control. Combo boxes are never
+// sorted by Windows (CDialog keeps their order) and push buttons are never
+// the dialog manager's default buttons (CDialog presses them).
+ControlClass ClassOf(const ControlTemplate& control)
+{
+    const std::uint32_t s = control.styles;
+    switch (control.kind) {
+    case ControlKind::PushButton:
+        return {L"Button", static_cast<DWORD>(BS_PUSHBUTTON | ((s & style::Flat) ? BS_FLAT : 0))};
+    case ControlKind::CheckBox:
+        return {L"Button", BS_AUTOCHECKBOX};
+    case ControlKind::RadioButton:
+        return {L"Button", BS_AUTORADIOBUTTON};
+    case ControlKind::GroupBox:
+        return {L"Button", BS_GROUPBOX};
+    case ControlKind::Label: {
+        DWORD st = (s & style::NoWordWrap) ? SS_LEFTNOWORDWRAP : SS_LEFT;
+        if (s & style::NoPrefix)
+            st |= SS_NOPREFIX;
+        if (s & style::CenterVertically)
+            st |= SS_CENTERIMAGE;
+        if (s & style::SunkenEdge)
+            st |= SS_SUNKEN;
+        return {L"Static", st};
+    }
+    case ControlKind::Icon:
+        return {L"Static", SS_ICON};
+    case ControlKind::Edit:
+        return {L"Edit", static_cast<DWORD>(((s & style::AutoHScroll) ? ES_AUTOHSCROLL : 0) |
+                                            ((s & style::RightAlign) ? ES_RIGHT : 0))};
+    case ControlKind::MultiLineEdit:
+        return {L"Edit", static_cast<DWORD>(ES_MULTILINE | ES_WANTRETURN |
+                                            ((s & style::AutoHScroll) ? ES_AUTOHSCROLL : 0) |
+                                            ((s & style::AutoVScroll) ? ES_AUTOVSCROLL : 0))};
+    case ControlKind::DropDownCombo:
+        return {L"ComboBox", static_cast<DWORD>(CBS_DROPDOWN | ((s & style::AutoHScroll) ? CBS_AUTOHSCROLL : 0))};
+    case ControlKind::DropListCombo:
+        return {L"ComboBox", CBS_DROPDOWNLIST};
+    case ControlKind::ListView:
+        return {WC_LISTVIEWW, static_cast<DWORD>(LVS_REPORT | LVS_SHOWSELALWAYS |
+                                                 ((s & style::SingleSelection) ? LVS_SINGLESEL : 0) |
+                                                 ((s & style::NoSortHeader) ? LVS_NOSORTHEADER : 0))};
+    case ControlKind::DatePicker:
+        return {DATETIMEPICK_CLASSW,
+                static_cast<DWORD>(DTS_SHORTDATEFORMAT | ((s & style::RightAlign) ? DTS_RIGHTALIGN : 0))};
+    case ControlKind::TimePicker:
+        return {DATETIMEPICK_CLASSW,
+                static_cast<DWORD>(DTS_TIMEFORMAT | ((s & style::RightAlign) ? DTS_RIGHTALIGN : 0))};
+    }
+    return {L"Static", 0};
+}
+
+DWORD CommonStyles(std::uint32_t s)
+{
+    DWORD st = WS_CHILD;
+    if (!(s & style::Hidden))
+        st |= WS_VISIBLE;
+    if (s & style::Disabled)
+        st |= WS_DISABLED;
+    if (s & style::TabStop)
+        st |= WS_TABSTOP;
+    if (s & style::Group)
+        st |= WS_GROUP;
+    if (s & style::Border)
+        st |= WS_BORDER;
+    if (s & style::HScrollBar)
+        st |= WS_HSCROLL;
+    if (s & style::VScrollBar)
+        st |= WS_VSCROLL;
+    return st;
+}
+
+std::vector<DWORD> BuildTemplate(const DialogTemplate& dialog)
+{
+    // Never WS_VISIBLE: CDialog shows the window once it is initialised.
+    DWORD styleBits = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+    if (dialog.styles & dialogstyle::MinimizeBox)
+        styleBits |= WS_MINIMIZEBOX;
+    // The shell's dialog font stands for a template without a face of its own.
+    const std::wstring face = dialog.fontName.empty() ? std::wstring(L"MS Shell Dlg") : ToWide(dialog.fontName);
+    if (dialog.fontName.empty())
+        styleBits |= DS_SHELLFONT;
+    const DWORD exStyle = (dialog.styles & dialogstyle::AppWindow) ? WS_EX_APPWINDOW : 0;
+
+    TemplateWriter w;
+    w.Word(1);       // dlgVer
+    w.Word(0xFFFF);  // signature: extended template
+    w.DoubleWord(0); // helpID
+    w.DoubleWord(exStyle);
+    w.DoubleWord(styleBits);
+    w.Word(static_cast<WORD>(dialog.controls.size()));
+    w.Short(0);
+    w.Short(0);
+    w.Short(static_cast<short>(dialog.cx));
+    w.Short(static_cast<short>(dialog.cy));
+    w.Word(0); // no menu
+    w.Word(0); // the dialog class
+    w.String(ToWide(dialog.caption));
+    w.Word(static_cast<WORD>(dialog.pointSize));
+    w.Word(FW_NORMAL);
+    w.Byte(FALSE);
+    w.Byte(SHIFTJIS_CHARSET);
+    w.String(face);
+
+    for (const ControlTemplate& control : dialog.controls) {
+        w.AlignToDoubleWord();
+        const ControlClass cls = ClassOf(control);
+        w.DoubleWord(0); // helpID
+        w.DoubleWord(0); // exStyle
+        w.DoubleWord(cls.style | CommonStyles(control.styles));
+        w.Short(static_cast<short>(control.x));
+        w.Short(static_cast<short>(control.y));
+        w.Short(static_cast<short>(control.cx));
+        w.Short(static_cast<short>(control.cy));
+        w.DoubleWord(static_cast<DWORD>(control.id));
+        w.String(cls.name);
+        // The icon's picture is set once the window exists, when the program
+        // has one; a missing resource would make the whole dialog fail.
+        w.String(control.kind == ControlKind::Icon ? std::wstring() : ToWide(control.text));
+        w.Word(0); // no creation data
+    }
+    return w.Aligned();
+}
+
+HICON LoadProgramIcon(int size)
+{
+    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kProgramIcon), IMAGE_ICON, size,
+                                         size, LR_DEFAULTCOLOR | LR_SHARED));
+}
+
+// The program's name: the executable's file name without its extension.
+std::wstring ProgramName()
+{
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return std::filesystem::path(path).stem().wstring();
+}
+
+Rect ToRect(const RECT& r)
+{
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+} // namespace
+
+Win32DialogBackend::Win32DialogBackend(const DialogTemplate& dialog, DialogEvents& events, Win32DialogBackend* owner)
+    : events_(events), owner_(owner ? owner->Window() : nullptr)
+{
+    centerOnOwner_ = dialog.styles & dialogstyle::CenterOnOwner;
+    for (const ControlTemplate& control : dialog.controls)
+        if (control.id != kNoControlId)
+            kinds_[control.id] = control.kind;
+    const std::vector<DWORD> memory = BuildTemplate(dialog);
+    hwnd_ = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(memory.data()),
+                                       owner_, &Win32DialogBackend::DialogProc, reinterpret_cast<LPARAM>(this));
+    if (hwnd_)
+        SetUpControls(dialog);
+}
+
+Win32DialogBackend::~Win32DialogBackend()
+{
+    if (hwnd_) {
+        // Reports stop here: the dialog procedure forgets this object first.
+        SetWindowLongPtrW(hwnd_, DWLP_USER, 0);
+        OpenDialogs().erase(hwnd_);
+        if (running_ && owner_)
+            EnableWindow(owner_, TRUE);
+        DestroyWindow(hwnd_);
+    }
+    if (linkFont_)
+        DeleteObject(linkFont_);
+}
+
+void Win32DialogBackend::SetTitle(std::string_view title)
+{
+    SetWindowTextW(hwnd_, ToWide(title).c_str());
+}
+
+std::string Win32DialogBackend::Title() const
+{
+    const int length = GetWindowTextLengthW(hwnd_);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd_, text.data(), length + 1)));
+    return FromWide(text);
+}
+
+Rect Win32DialogBackend::WindowRect() const
+{
+    RECT r{};
+    GetWindowRect(hwnd_, &r);
+    return ToRect(r);
+}
+
+// The placement's restored frame is in work-area coordinates; the
+// program's rectangles are in screen coordinates.
+Rect Win32DialogBackend::NormalRect() const
+{
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    if (!GetWindowPlacement(hwnd_, &placement))
+        return WindowRect();
+    RECT r = placement.rcNormalPosition;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor))
+        OffsetRect(&r, monitor.rcWork.left - monitor.rcMonitor.left, monitor.rcWork.top - monitor.rcMonitor.top);
+    return ToRect(r);
+}
+
+void Win32DialogBackend::Move(std::int32_t x, std::int32_t y)
+{
+    SetWindowPos(hwnd_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    placed_ = true;
+}
+
+void Win32DialogBackend::SetWindowIcon()
+{
+    icon_ = LoadProgramIcon(GetSystemMetrics(SM_CXICON));
+    smallIcon_ = LoadProgramIcon(GetSystemMetrics(SM_CXSMICON));
+    if (icon_)
+        SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+    if (smallIcon_)
+        SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+}
+
+void Win32DialogBackend::AppendSystemMenuSeparator()
+{
+    if (HMENU menu = GetSystemMenu(hwnd_, FALSE))
+        AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+}
+
+// The window's own commands are in the menu already where Windows has them.
+void Win32DialogBackend::AppendSystemMenuItem(unsigned command, std::string_view text)
+{
+    HMENU menu = GetSystemMenu(hwnd_, FALSE);
+    if (!menu)
+        return;
+    if ((command == kScMinimize || command == kScClose || command == kScRestore) &&
+        GetMenuState(menu, command, MF_BYCOMMAND) != static_cast<UINT>(-1))
+        return;
+    AppendMenuW(menu, MF_STRING, command, ToWide(text).c_str());
+}
+
+// Windows' own handling, with the message's parameters when the command is
+// the one being reported (a move or the menu key need them).
+void Win32DialogBackend::DefaultSystemCommand(unsigned command)
+{
+    WPARAM wParam = command;
+    LPARAM lParam = 0;
+    if ((sysCommandWParam_ & 0xFFF0) == (command & 0xFFF0) && sysCommandWParam_ != 0) {
+        wParam = sysCommandWParam_;
+        lParam = sysCommandLParam_;
+    }
+    DefWindowProcW(hwnd_, WM_SYSCOMMAND, wParam, lParam);
+}
+
+void Win32DialogBackend::Show()
+{
+    if (!placed_) {
+        // A dialog opens at the top left of its owner's client area, or
+        // centred on it (on the work area when it has no owner).
+        RECT area{};
+        if (owner_) {
+            GetClientRect(owner_, &area);
+            MapWindowPoints(owner_, nullptr, reinterpret_cast<POINT*>(&area), 2);
+        } else {
+            SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+        }
+        RECT frame{};
+        GetWindowRect(hwnd_, &frame);
+        int x = area.left;
+        int y = area.top;
+        if (centerOnOwner_) {
+            x = area.left + ((area.right - area.left) - (frame.right - frame.left)) / 2;
+            y = area.top + ((area.bottom - area.top) - (frame.bottom - frame.top)) / 2;
+        }
+        SetWindowPos(hwnd_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        placed_ = true;
+    }
+    ShowWindow(hwnd_, SW_SHOW);
+    SetForegroundWindow(hwnd_);
+    BringWindowToTop(hwnd_);
+}
+
+// Our own modal loop: the owner is disabled meanwhile, every message goes
+// through the dialogs' key path.
+int Win32DialogBackend::RunModal()
+{
+    if (owner_)
+        EnableWindow(owner_, FALSE);
+    running_ = true;
+    MSG msg{};
+    while (running_) {
+        const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+        if (got == 0) {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        if (got < 0)
+            break;
+        DispatchUiMessage(msg);
+    }
+    running_ = false;
+    // The owner is enabled before this window hides, so that it, not some
+    // other window, becomes the active one.
+    if (owner_)
+        EnableWindow(owner_, TRUE);
+    ShowWindow(hwnd_, SW_HIDE);
+    return result_;
+}
+
+void Win32DialogBackend::EndModal(int result)
+{
+    result_ = result;
+    if (running_) {
+        running_ = false;
+        PostMessageW(hwnd_, WM_NULL, 0, 0);  // wakes the loop
+        return;
+    }
+    ShowWindow(hwnd_, SW_HIDE);
+}
+
+void Win32DialogBackend::SetTimer(int timerId, int milliseconds)
+{
+    ::SetTimer(hwnd_, static_cast<UINT_PTR>(timerId), static_cast<UINT>(milliseconds), nullptr);
+}
+
+void Win32DialogBackend::KillTimer(int timerId)
+{
+    ::KillTimer(hwnd_, static_cast<UINT_PTR>(timerId));
+}
+
+void Win32DialogBackend::ShowWarning(std::string_view text)
+{
+    MessageBoxW(hwnd_, ToWide(text).c_str(), ProgramName().c_str(), MB_ICONWARNING | MB_OK);
+}
+
+std::unique_ptr<DialogBackend> CreateDialogBackend(const DialogTemplate& dialog, DialogEvents& events,
+                                                   DialogBackend* owner)
+{
+    return std::make_unique<Win32DialogBackend>(dialog, events, static_cast<Win32DialogBackend*>(owner));
+}
+
+Rect VirtualScreenRect()
+{
+    const int x = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const int y = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    return {x, y, x + GetSystemMetrics(SM_CXVIRTUALSCREEN), y + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+}
+
+} // namespace pelmor

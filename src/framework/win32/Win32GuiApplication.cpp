@@ -1,0 +1,114 @@
+// The Win32 back end for the life of the program: the common controls,
+// COM for the shell's "open", a message-only window that takes tasks
+// posted from any thread, and the loop's pending messages.
+#include "framework/GuiApplication.h"
+
+#include "framework/win32/Win32DialogBackend.h"
+#include "platform/win32/Win32Clipboard.h"
+
+#include <windows.h>
+#include <commctrl.h>
+#include <objbase.h>
+
+#include <deque>
+#include <mutex>
+#include <utility>
+
+namespace pelmor {
+namespace {
+
+constexpr UINT kRunTasks = WM_APP + 1;
+
+// The window that posted tasks go to, while the application lives, and the
+// tasks waiting for it. The lock keeps a post from another thread from
+// meeting an application being destroyed.
+std::mutex postMutex;
+HWND postTarget = nullptr;
+std::deque<std::function<void()>> postedTasks;
+
+LRESULT CALLBACK TaskWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != kRunTasks)
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    for (;;) {
+        std::function<void()> task;
+        {
+            const std::lock_guard lock(postMutex);
+            if (postedTasks.empty())
+                break;
+            task = std::move(postedTasks.front());
+            postedTasks.pop_front();
+        }
+        task();
+    }
+    return 0;
+}
+
+} // namespace
+
+struct GuiApplication::Impl {
+    Impl()
+    {
+        INITCOMMONCONTROLSEX controls{sizeof controls,
+                                      ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_LISTVIEW_CLASSES};
+        InitCommonControlsEx(&controls);
+        comInitialised = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
+        WNDCLASSEXW cls{};
+        cls.cbSize = sizeof cls;
+        cls.lpfnWndProc = TaskWindowProc;
+        cls.hInstance = GetModuleHandleW(nullptr);
+        cls.lpszClassName = L"PelmorUiTasks";
+        RegisterClassExW(&cls);
+        HWND window = CreateWindowExW(0, cls.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                      cls.hInstance, nullptr);
+        const std::lock_guard lock(postMutex);
+        postTarget = window;
+    }
+    ~Impl()
+    {
+        HWND window = nullptr;
+        {
+            const std::lock_guard lock(postMutex);
+            window = std::exchange(postTarget, nullptr);
+            postedTasks.clear();
+        }
+        if (window)
+            DestroyWindow(window);
+        if (comInitialised)
+            CoUninitialize();
+    }
+    bool comInitialised = false;
+};
+
+GuiApplication::GuiApplication(int&, char**) : impl_(std::make_unique<Impl>()) {}
+
+GuiApplication::~GuiApplication() = default;
+
+void PostToUiThread(std::function<void()> task)
+{
+    const std::lock_guard lock(postMutex);
+    if (!postTarget)
+        return;
+    postedTasks.push_back(std::move(task));
+    PostMessageW(postTarget, kRunTasks, 0, 0);
+}
+
+void ProcessPendingEvents()
+{
+    MSG msg{};
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        DispatchUiMessage(msg);
+    }
+}
+
+Clipboard& SystemClipboard()
+{
+    static Win32Clipboard clipboard;
+    return clipboard;
+}
+
+} // namespace pelmor
