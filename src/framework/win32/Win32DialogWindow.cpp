@@ -50,94 +50,40 @@ private:
     std::vector<BYTE> bytes_;
 };
 
-struct ControlClass {
-    const wchar_t* name;
-    DWORD style;
-};
-
-// The window class and the styles of one control. Combo boxes are never
-// sorted by Windows (CDialog keeps their order) and push buttons are never
-// the dialog manager's default buttons (CDialog presses them).
-ControlClass ClassOf(const ControlTemplate& control)
+// The control's window style as the program's resources have it, less
+// what CDialog does itself: combo boxes are never sorted by Windows (CDialog
+// keeps their order) and push buttons are never the dialog manager's
+// default buttons (CDialog presses them).
+DWORD ControlStyle(const ControlTemplate& control)
 {
-    const std::uint32_t s = control.styles;
-    switch (control.kind) {
-    case ControlKind::PushButton:
-        return {L"Button", static_cast<DWORD>(BS_PUSHBUTTON | ((s & style::Flat) ? BS_FLAT : 0))};
-    case ControlKind::CheckBox:
-        return {L"Button", BS_AUTOCHECKBOX};
-    case ControlKind::RadioButton:
-        return {L"Button", BS_AUTORADIOBUTTON};
-    case ControlKind::GroupBox:
-        return {L"Button", BS_GROUPBOX};
-    case ControlKind::Label: {
-        DWORD st = (s & style::NoWordWrap) ? SS_LEFTNOWORDWRAP : SS_LEFT;
-        if (s & style::NoPrefix)
-            st |= SS_NOPREFIX;
-        if (s & style::CenterVertically)
-            st |= SS_CENTERIMAGE;
-        if (s & style::SunkenEdge)
-            st |= SS_SUNKEN;
-        return {L"Static", st};
-    }
-    case ControlKind::Icon:
-        return {L"Static", SS_ICON};
-    case ControlKind::Edit:
-        return {L"Edit", static_cast<DWORD>(((s & style::AutoHScroll) ? ES_AUTOHSCROLL : 0) |
-                                            ((s & style::RightAlign) ? ES_RIGHT : 0))};
-    case ControlKind::MultiLineEdit:
-        return {L"Edit", static_cast<DWORD>(ES_MULTILINE | ES_WANTRETURN |
-                                            ((s & style::AutoHScroll) ? ES_AUTOHSCROLL : 0) |
-                                            ((s & style::AutoVScroll) ? ES_AUTOVSCROLL : 0))};
-    case ControlKind::DropDownCombo:
-        return {L"ComboBox", static_cast<DWORD>(CBS_DROPDOWN | ((s & style::AutoHScroll) ? CBS_AUTOHSCROLL : 0))};
-    case ControlKind::DropListCombo:
-        return {L"ComboBox", CBS_DROPDOWNLIST};
-    case ControlKind::ListView:
-        return {WC_LISTVIEWW, static_cast<DWORD>(LVS_REPORT | LVS_SHOWSELALWAYS |
-                                                 ((s & style::SingleSelection) ? LVS_SINGLESEL : 0) |
-                                                 ((s & style::NoSortHeader) ? LVS_NOSORTHEADER : 0))};
-    case ControlKind::DatePicker:
-        return {DATETIMEPICK_CLASSW,
-                static_cast<DWORD>(DTS_SHORTDATEFORMAT | ((s & style::RightAlign) ? DTS_RIGHTALIGN : 0))};
-    case ControlKind::TimePicker:
-        return {DATETIMEPICK_CLASSW,
-                static_cast<DWORD>(DTS_TIMEFORMAT | ((s & style::RightAlign) ? DTS_RIGHTALIGN : 0))};
-    }
-    return {L"Static", 0};
+    std::uint32_t bits = win32::Style(control);
+    if (control.kind == ControlKind::DropDownCombo || control.kind == ControlKind::DropListCombo)
+        bits &= ~win32::kCbsSort;
+    if (control.kind == ControlKind::PushButton)
+        bits &= ~win32::kBsDefPushButton;
+    if (control.kind == ControlKind::ListView)
+        bits |= LVS_SHOWSELALWAYS;
+    return bits;
 }
 
-DWORD CommonStyles(std::uint32_t s)
+// The dialog's own style, never visible: CDialog shows the window once it
+// is initialised.
+DWORD DialogStyle(const DialogTemplate& dialog)
 {
-    DWORD st = WS_CHILD;
-    if (!(s & style::Hidden))
-        st |= WS_VISIBLE;
-    if (s & style::Disabled)
-        st |= WS_DISABLED;
-    if (s & style::TabStop)
-        st |= WS_TABSTOP;
-    if (s & style::Group)
-        st |= WS_GROUP;
-    if (s & style::Border)
-        st |= WS_BORDER;
-    if (s & style::HScrollBar)
-        st |= WS_HSCROLL;
-    if (s & style::VScrollBar)
-        st |= WS_VSCROLL;
-    return st;
+    std::uint32_t bits = dialog.win32Style;
+    if (!bits)
+        bits = win32::kModalDialog | ((dialog.styles & dialogstyle::MinimizeBox) ? win32::kMinimizeBox : 0u);
+    return bits & ~win32::kVisible;
 }
 
 std::vector<DWORD> BuildTemplate(const DialogTemplate& dialog)
 {
-    // Never WS_VISIBLE: CDialog shows the window once it is initialised.
-    DWORD styleBits = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
-    if (dialog.styles & dialogstyle::MinimizeBox)
-        styleBits |= WS_MINIMIZEBOX;
+    DWORD styleBits = DialogStyle(dialog) | DS_SETFONT;
     // The shell's dialog font stands for a template without a face of its own.
     const std::wstring face = dialog.fontName.empty() ? std::wstring(L"MS Shell Dlg") : ToWide(dialog.fontName);
     if (dialog.fontName.empty())
         styleBits |= DS_SHELLFONT;
-    const DWORD exStyle = (dialog.styles & dialogstyle::AppWindow) ? WS_EX_APPWINDOW : 0;
+    const DWORD exStyle = dialog.win32ExStyle | ((dialog.styles & dialogstyle::AppWindow) ? WS_EX_APPWINDOW : 0);
 
     TemplateWriter w;
     w.Word(1);       // dlgVer
@@ -161,16 +107,15 @@ std::vector<DWORD> BuildTemplate(const DialogTemplate& dialog)
 
     for (const ControlTemplate& control : dialog.controls) {
         w.AlignToDoubleWord();
-        const ControlClass cls = ClassOf(control);
         w.DoubleWord(0); // helpID
-        w.DoubleWord(0); // exStyle
-        w.DoubleWord(cls.style | CommonStyles(control.styles));
+        w.DoubleWord(win32::ExStyle(control));
+        w.DoubleWord(ControlStyle(control));
         w.Short(static_cast<short>(control.x));
         w.Short(static_cast<short>(control.y));
         w.Short(static_cast<short>(control.cx));
         w.Short(static_cast<short>(control.cy));
         w.DoubleWord(static_cast<DWORD>(control.id));
-        w.String(cls.name);
+        w.String(ToWide(win32::ClassName(control.kind)));
         // The icon's picture is set once the window exists, when the program
         // has one; a missing resource would make the whole dialog fail.
         w.String(control.kind == ControlKind::Icon ? std::wstring() : ToWide(control.text));
