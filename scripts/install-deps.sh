@@ -2,8 +2,9 @@
 # Installs the Debian packages that building and testing Pelmor need
 # (clang with its libFuzzer runtime and llvm's symbolizer for the fuzz tree;
 # the mingw-w64 cross compiler, GoogleTest's sources, 32-bit Wine and an
-# X server without a screen (Xvfb, for the window tests under Wine) for the
-# Windows build). Skips apt entirely when everything is there already.
+# X server without a screen (Xvfb, for the window tests under Wine) and
+# xdotool (to type into the real Pelmor.exe there) for the Windows build).
+# Skips apt entirely when everything is there already.
 set -euo pipefail
 
 packages=(
@@ -11,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev fonts-ipafont-gothic xdg-utils
   clang libclang-rt-14-dev llvm
-  g++-mingw-w64-i686-posix googletest wine wine32:i386 xvfb
+  g++-mingw-w64-i686-posix googletest wine wine32:i386 xvfb xdotool
 )
 
 missing=()
