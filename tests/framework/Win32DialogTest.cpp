@@ -1,0 +1,100 @@
+// The Windows controls themselves, as the Win32 back end makes them: what
+// the portable window tests cannot see, such as a style bit that would
+// make Windows do a second time what CDialog already does.
+#include "framework/CDialog.h"
+#include "framework/win32/Win32DialogBackend.h"
+#include "res/Dialogs.h"
+#include "res/ResourceIds.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+namespace pelmor {
+namespace {
+
+using namespace res;
+
+HWND WindowOf(const CDialog& dialog)
+{
+    return static_cast<Win32DialogBackend&>(dialog.Backend()).Window();
+}
+
+LONG_PTR StyleOf(const CDialog& dialog, int id)
+{
+    return GetWindowLongPtrW(GetDlgItem(WindowOf(dialog), id), GWL_STYLE);
+}
+
+// The main window's size comes from the dialog font's base units, as in
+// the Linux build with the same font (IPAPGothic for "ＭＳ Ｐゴシック").
+TEST(Win32Dialog, TheMainWindowHasTheClientSizeOfTheLinuxBuild)
+{
+    CDialog dialog(DialogTemplateOf(IDD_PELMOR_DIALOG), nullptr);
+    dialog.Create();
+    RECT client{};
+    GetClientRect(WindowOf(dialog), &client);
+    EXPECT_EQ(client.right - client.left, 362);
+    EXPECT_EQ(client.bottom - client.top, 684);
+    dialog.Destroy();
+}
+
+// Sorting, default buttons and line breaks: the bits that must be there
+// and those that must not.
+TEST(Win32Dialog, ControlsHaveTheStylesThatLeaveTheBehaviourToCDialog)
+{
+    CDialog dialog(DialogTemplateOf(IDD_PELMOR_DIALOG), nullptr);
+    dialog.Create();
+    const struct {
+        int id;
+        LONG_PTR mask;
+        LONG_PTR expected;
+        const char* why;
+    } cases[] = {
+        {IDC_CALLER, 0x3 | CBS_SORT, CBS_DROPDOWN, "editable and never sorted by Windows"},
+        {IDC_DEST, 0x3 | CBS_SORT, CBS_DROPDOWNLIST, "a drop list, never sorted by Windows"},
+        {IDC_SEND, 0xF, BS_PUSHBUTTON, "never the dialog manager's default button"},
+        {kIdOk, WS_VISIBLE | 0xF, BS_PUSHBUTTON, "hidden, and no default button either"},
+        {IDC_MATTER, ES_MULTILINE | ES_WANTRETURN, ES_MULTILINE | ES_WANTRETURN, "Return is a line break"},
+        {IDC_PICKER_TIME, DTS_TIMEFORMAT | WS_VISIBLE, DTS_TIMEFORMAT, "a hidden time picker"},
+        {IDC_PHONE_CALLED, 0xF, BS_AUTOCHECKBOX, "ticks itself when clicked"},
+        {IDC_MAILER_WITH_BODY, 0xF | WS_GROUP, BS_AUTORADIOBUTTON | WS_GROUP, "starts the group of modes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(StyleOf(dialog, c.id) & c.mask, c.expected);
+    }
+    dialog.Destroy();
+}
+
+TEST(Win32Dialog, TheListViewSelectsWholeRowsOneAtATimeWithGridLines)
+{
+    CDialog dialog(DialogTemplateOf(IDD_LIST_CUSTOM), nullptr);
+    dialog.Create();
+    HWND list = GetDlgItem(WindowOf(dialog), IDC_NAME_LIST);
+    const LONG_PTR style = GetWindowLongPtrW(list, GWL_STYLE);
+    EXPECT_EQ(style & LVS_TYPEMASK, LVS_REPORT);
+    EXPECT_TRUE(style & LVS_SINGLESEL);
+    EXPECT_TRUE(style & LVS_NOSORTHEADER);
+    const auto extended = SendMessageW(list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0);
+    EXPECT_EQ(extended & (LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES), LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    dialog.Destroy();
+}
+
+// The program's entries follow Windows' own; Close, which Windows has,
+// is not added a second time.
+TEST(Win32Dialog, TheWindowMenuGetsTheProgramsEntriesOnly)
+{
+    CDialog dialog(DialogTemplateOf(IDD_PELMOR_DIALOG), nullptr);
+    dialog.Create();
+    HMENU menu = GetSystemMenu(WindowOf(dialog), FALSE);
+    const int before = GetMenuItemCount(menu);
+    dialog.AppendSystemMenuItem(kScClose, "閉じる");
+    EXPECT_EQ(GetMenuItemCount(menu), before);
+    dialog.AppendSystemMenuSeparator();
+    dialog.AppendSystemMenuItem(IDM_ABOUTBOX, "バージョン情報(&A)...");
+    EXPECT_EQ(GetMenuItemCount(menu), before + 2);
+    EXPECT_EQ(GetMenuItemID(menu, before + 1), static_cast<UINT>(IDM_ABOUTBOX));
+    dialog.Destroy();
+}
+
+} // namespace
+} // namespace pelmor
