@@ -37,14 +37,10 @@ unhex() { perl -ne 'chomp; print pack "H*", $_'; }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 if [ -z "${PELMOR_WINE_DISPLAY:-}" ]; then
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
-  [ -s "$work/display" ] || fail "Xvfb did not start"
-  export PELMOR_WINE_DISPLAY=":$(head -n1 "$work/display")"
+  source "$(dirname "$0")/own-xvfb.sh"
+  start_xvfb "$work/display" || { xvfb=${xvfb_pid:-}; fail "no display"; }
+  xvfb=$xvfb_pid
+  export PELMOR_WINE_DISPLAY="$xvfb_display"
 fi
 export DISPLAY="$PELMOR_WINE_DISPLAY"
 
