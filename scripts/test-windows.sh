@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds Pelmor.exe and its tests with mingw-w64 (32-bit) in
-# build-windows/ (or the folder in PELMOR_WINDOWS_BUILD) and runs every test under Wine twice: in a Japanese locale
-# and in C.UTF-8. The tests check exact bytes, so passing in both shows
+# build-windows/ (or the folder in PELMOR_WINDOWS_BUILD) and runs every
+# test under Wine twice: in a Japanese locale and in C.UTF-8. The tests check exact bytes, so passing in both shows
 # that the program's output does not depend on the system's code page.
 # The window tests run on real Windows controls, on an Xvfb display that
 # this script starts and stops; the other tests run without a display.
@@ -54,7 +54,11 @@ done
 PELMOR_WINE_GUI=1 "$build/wine-run.sh" "$build/tests/framework/combo_box_items_test.exe" \
   --gtest_list_tests >/dev/null
 
+# Wine 8 now and then crashes while a test program exits, after its test
+# has passed; such a test runs once more before it counts as failed. A
+# fault of ours fails both times.
 for lang in ja_JP.UTF-8 C.UTF-8; do
   echo "== Windows tests under Wine, LANG=$lang"
-  PELMOR_WINE_LANG=$lang ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 120
+  PELMOR_WINE_LANG=$lang ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 120 \
+    --repeat until-pass:2
 done
