@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 namespace pelmor {
 namespace {
 
@@ -20,6 +23,19 @@ TEST(ShellUrlOpener, WhatTheShellCannotStartFailsBeforeOpenReturns)
         opener.Open(url, {});
     }
     EXPECT_EQ(posted, 0);
+}
+
+// The shell is loaded at the first hand-off: what it can start (here a
+// program that ends at once) opens with no failure reported.
+TEST(ShellUrlOpener, WhatTheShellCanStartOpensWithoutAFailure)
+{
+    std::string program = SHELL_URL_PROBE;
+    std::replace(program.begin(), program.end(), '/', '\\');
+    ShellUrlOpener opener(nullptr);
+    int failures = 0;
+    for (int i = 0; i < 2; ++i)
+        opener.Open(program, [&] { ++failures; });
+    EXPECT_EQ(failures, 0);
 }
 
 // The shell's bound counts UTF-16 characters: a double-byte character of

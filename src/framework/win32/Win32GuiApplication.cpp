@@ -8,7 +8,6 @@
 
 #include <windows.h>
 #include <commctrl.h>
-#include <objbase.h>
 
 #include <deque>
 #include <mutex>
@@ -52,7 +51,6 @@ struct GuiApplication::Impl {
         INITCOMMONCONTROLSEX controls{sizeof controls,
                                       ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_LISTVIEW_CLASSES};
         InitCommonControlsEx(&controls);
-        comInitialised = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
         WNDCLASSEXW cls{};
         cls.cbSize = sizeof cls;
         cls.lpfnWndProc = TaskWindowProc;
@@ -74,10 +72,7 @@ struct GuiApplication::Impl {
         }
         if (window)
             DestroyWindow(window);
-        if (comInitialised)
-            CoUninitialize();
     }
-    bool comInitialised = false;
 };
 
 GuiApplication::GuiApplication(int&, char**) : impl_(std::make_unique<Impl>()) {}

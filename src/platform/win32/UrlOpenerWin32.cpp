@@ -5,6 +5,7 @@
 #include <utility>
 #include <windows.h>
 
+#include <objbase.h>
 #include <shellapi.h>
 
 namespace pelmor {
@@ -17,6 +18,32 @@ namespace {
 // 2,000 characters at most. 900 keeps clear of both, with a margin for
 // other Wine versions. (Measured with tests/windows/measure-shell-url-limit.sh.)
 constexpr std::size_t kMaxShellUrlLength = 900;
+
+template <typename Function> Function SystemFunction(const wchar_t* library, const char* name)
+{
+    // From the system folder only, never from the program's or the
+    // current folder.
+    HMODULE module = LoadLibraryExW(library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (!module)
+        return nullptr;
+    // Through void (*)(), the one function pointer type the compiler lets
+    // stand for any other.
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+}
+
+// The shell and COM, which the shell may use to start a handler, are
+// loaded at the first hand-off, not at start: under Wine loading them
+// takes about a twentieth of the program's start-up. Only the UI thread
+// hands off, so COM is initialised there, once, for the rest of the run.
+decltype(&ShellExecuteW) LoadShellExecute()
+{
+    static const auto shellExecute = [] {
+        if (const auto initialise = SystemFunction<decltype(&CoInitializeEx)>(L"ole32.dll", "CoInitializeEx"))
+            initialise(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+        return SystemFunction<decltype(&ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
+    }();
+    return shellExecute;
+}
 
 } // namespace
 
@@ -37,8 +64,10 @@ void ShellUrlOpener::Open(std::string_view url, FailureHandler failed)
     // The shell starts the handler of the URL's scheme and returns; it
     // says at once when there is none or it cannot be started (a result
     // of 32 or less). The URL goes as UTF-16 text, not percent-encoded.
+    const auto shellExecute = LoadShellExecute();
     const std::wstring wide = Cp932ToWide(url);
-    const HINSTANCE result = ShellExecuteW(nullptr, L"open", wide.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    const HINSTANCE result =
+        shellExecute ? shellExecute(nullptr, L"open", wide.c_str(), nullptr, nullptr, SW_SHOWNORMAL) : nullptr;
     if (reinterpret_cast<INT_PTR>(result) <= 32 && failed)
         failed();
 }
