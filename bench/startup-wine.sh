@@ -75,7 +75,5 @@ echo "runs: $runs each, alternating; $(wine --version), warm server"
 echo "Pelmor.exe:  ${p_ms} ms, ${p_kb} KiB peak"
 echo "bare dialog: ${b_ms} ms, ${b_kb} KiB peak"
 awk -v a="$p_ms" -v b="$b_ms" -v c="$p_kb" -v d="$b_kb" 'BEGIN {printf "ratio: time %.2f, memory %.2f\n", a / b, c / d}'
-# The build keeps its debug information; what ships is the stripped file.
-i686-w64-mingw32-strip -o "$work/Pelmor-stripped.exe" "$build/src/Pelmor.exe"
 kib() { echo "$(($(stat -c %s "$1") / 1024)) KiB"; }
-echo "Pelmor.exe: $(kib "$build/src/Pelmor.exe"), stripped $(kib "$work/Pelmor-stripped.exe"); bare dialog: $(kib "$work/bare/Bare.exe")"
+echo "Pelmor.exe: $(kib "$build/src/Pelmor.exe") (its debug information, Pelmor.debug: $(kib "$build/src/Pelmor.debug")); bare dialog: $(kib "$work/bare/Bare.exe")"

@@ -165,34 +165,55 @@ std::string SetProfileValue(std::string_view fileText, std::string_view section,
     return out;
 }
 
+ProfileFile::ProfileFile(std::filesystem::path file) : file_(std::move(file))
+{
+    if (auto bytes = ReadFileBytes(file_)) {
+        text_ = std::move(*bytes);
+    } else {
+        // A file that is there but cannot be read is not replaced by one
+        // that holds only what this program writes.
+        std::error_code error;
+        readable_ = !std::filesystem::exists(file_, error) && !error;
+    }
+    saved_ = text_;
+}
+
+int ProfileFile::ReadInt(std::string_view section, std::string_view key, int defaultValue) const
+{
+    const auto value = FindProfileValue(text_, section, key);
+    return value ? ParseProfileInt(*value, defaultValue) : defaultValue;
+}
+
+void ProfileFile::WriteInt(std::string_view section, std::string_view key, int value)
+{
+    text_ = SetProfileValue(text_, section, key, std::to_string(value));
+}
+
+bool ProfileFile::Save()
+{
+    if (!readable_)
+        return false;
+    // Values written as they stand leave the file as it is.
+    if (text_ == saved_)
+        return true;
+    if (!ReplaceFileAtomically(file_, text_))
+        return false;
+    saved_ = text_;
+    return true;
+}
+
 int ReadProfileInt(const std::filesystem::path& file, std::string_view section,
                   std::string_view key, int defaultValue)
 {
-    const auto fileText = ReadFileBytes(file);
-    if (!fileText)
-        return defaultValue;
-    const auto value = FindProfileValue(*fileText, section, key);
-    return value ? ParseProfileInt(*value, defaultValue) : defaultValue;
+    return ProfileFile(file).ReadInt(section, key, defaultValue);
 }
 
 bool WriteProfileInt(const std::filesystem::path& file, std::string_view section,
                      std::string_view key, int value)
 {
-    std::string fileText;
-    if (auto bytes = ReadFileBytes(file)) {
-        fileText = std::move(*bytes);
-    } else {
-        // A file that is there but cannot be read is not replaced by one
-        // that holds only this key.
-        std::error_code error;
-        if (std::filesystem::exists(file, error) || error)
-            return false;
-    }
-    const std::string updated = SetProfileValue(fileText, section, key, std::to_string(value));
-    // A value written as it stands leaves the file as it is.
-    if (updated == fileText)
-        return true;
-    return ReplaceFileAtomically(file, updated);
+    ProfileFile profile(file);
+    profile.WriteInt(section, key, value);
+    return profile.Save();
 }
 
 } // namespace pelmor

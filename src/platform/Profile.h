@@ -29,17 +29,38 @@ std::optional<std::string> FindProfileValue(std::string_view fileText, std::stri
 std::string SetProfileValue(std::string_view fileText, std::string_view section,
                             std::string_view key, std::string_view value);
 
-// Reads an integer; `defaultValue` when the file, section or key is
-// missing or the value does not start with a decimal number. The value is
-// read as blanks, an optional sign and decimal digits; text after the
-// digits is ignored, and a number outside the range of int gives the
-// default.
+// An initialisation file read once, for several values: reads and writes
+// work on the text as read, and Save replaces the file with it.
+class ProfileFile {
+public:
+    // Reads the file; a missing or unreadable file reads as empty.
+    explicit ProfileFile(std::filesystem::path file);
+
+    // Reads an integer; `defaultValue` when the section or key is missing
+    // or the value does not start with a decimal number. The value is read
+    // as blanks, an optional sign and decimal digits; text after the digits
+    // is ignored, and a number outside the range of int gives the default.
+    int ReadInt(std::string_view section, std::string_view key, int defaultValue) const;
+
+    // Sets `value`, as signed decimal text, in the text (see SetProfileValue).
+    void WriteInt(std::string_view section, std::string_view key, int value);
+
+    // Replaces the file with the text, only once the new content is on
+    // disk, when the text differs from what the file holds. False when the
+    // file was there but could not be read, or could not be written; the
+    // file is then as it was.
+    bool Save();
+
+private:
+    std::filesystem::path file_;
+    std::string text_;
+    std::string saved_; // what the file holds
+    bool readable_ = true;
+};
+
+// One value, with one read of the file (and one write for WriteProfileInt).
 int ReadProfileInt(const std::filesystem::path& file, std::string_view section,
                   std::string_view key, int defaultValue);
-
-// Writes `value` as signed decimal text. The file is replaced whole, only
-// once the new content is on disk. False when the file could not be read or
-// written; the file is then as it was.
 bool WriteProfileInt(const std::filesystem::path& file, std::string_view section,
                      std::string_view key, int value);
 

@@ -1,6 +1,5 @@
 #include "settings/Settings.h"
 
-#include "platform/Profile.h"
 #include "res/ResourceIds.h"
 #include "res/StringTable.h"
 
@@ -15,20 +14,23 @@ std::string_view SectionName()
 
 } // namespace
 
-std::int32_t Settings::Read(const SettingKey& key) const
+ProfileFile& Settings::Loaded() const
 {
-    return ReadProfileInt(file_, SectionName(), key.name, key.defaultValue);
+    if (!loaded_)
+        loaded_.emplace(file_);
+    return *loaded_;
 }
 
-void Settings::Write(const SettingKey& key, std::int32_t value) const
+std::int32_t Settings::Read(const SettingKey& key) const
 {
-    WriteProfileInt(file_, SectionName(), key.name, value);
+    return Loaded().ReadInt(SectionName(), key.name, key.defaultValue);
 }
 
 std::int32_t Settings::ReadDonationsLink() const
 {
     const std::int32_t value = Read(setting::kDonationsLink);
-    Write(setting::kDonationsLink, value);
+    Loaded().WriteInt(SectionName(), setting::kDonationsLink.name, value);
+    Loaded().Save();
     return value;
 }
 
@@ -54,12 +56,17 @@ std::int32_t Settings::ReadSortByName() const
 
 void Settings::SaveSettings(const SavedRect& normalRect, std::int32_t deliveryMode, std::int32_t sortByName) const
 {
-    Write(setting::kLeft, normalRect.left);
-    Write(setting::kTop, normalRect.top);
-    Write(setting::kRight, normalRect.right);
-    Write(setting::kBottom, normalRect.bottom);
-    Write(setting::kPelmorJob, deliveryMode);
-    Write(setting::kDistSort, sortByName);
+    // The file as it is now: lines edited by hand meanwhile are kept.
+    ProfileFile profile(file_);
+    const std::pair<const SettingKey&, std::int32_t> values[] = {
+        {setting::kLeft, normalRect.left},   {setting::kTop, normalRect.top},
+        {setting::kRight, normalRect.right}, {setting::kBottom, normalRect.bottom},
+        {setting::kPelmorJob, deliveryMode}, {setting::kDistSort, sortByName},
+    };
+    for (const auto& [key, value] : values)
+        profile.WriteInt(SectionName(), key.name, value);
+    profile.Save();
+    loaded_ = std::move(profile);
 }
 
 } // namespace pelmor

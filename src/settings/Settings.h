@@ -2,10 +2,12 @@
 // The program's seven settings in the "Setup" section of its settings file:
 // read while the main window opens, written when it is destroyed.
 
+#include "platform/Profile.h"
 #include "settings/WindowPlacement.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -27,9 +29,11 @@ inline constexpr SettingKey kPelmorJob{"PelmorJob", 0}; // the DeliveryMode
 inline constexpr SettingKey kDistSort{"DistSort", 1};   // SortByName: 1 by name, else by address
 } // namespace setting
 
-// Each operation opens the file, reads or writes, and closes it. A missing
-// file, section or key reads as the key's default; a write that fails is
-// not reported and leaves the file as it was.
+// The reads take their values from one read of the file, made by the
+// first of them: the settings are read once, while the main window opens.
+// A missing file, section or key reads as the key's default. Each write
+// reads the file afresh and replaces it once; a write that fails is not
+// reported and leaves the file as it was.
 class Settings {
 public:
     explicit Settings(std::filesystem::path file) : file_(std::move(file)) {}
@@ -50,14 +54,16 @@ public:
     // DistSort as stored.
     std::int32_t ReadSortByName() const;
 
-    // Writes Left, Top, Right, Bottom, PelmorJob and DistSort, in this order.
+    // Writes Left, Top, Right, Bottom, PelmorJob and DistSort, in this
+    // order, in one replace of the file.
     void SaveSettings(const SavedRect& normalRect, std::int32_t deliveryMode, std::int32_t sortByName) const;
 
 private:
+    ProfileFile& Loaded() const;
     std::int32_t Read(const SettingKey& key) const;
-    void Write(const SettingKey& key, std::int32_t value) const;
 
     std::filesystem::path file_;
+    mutable std::optional<ProfileFile> loaded_;
 };
 
 } // namespace pelmor

@@ -61,6 +61,25 @@ TEST(Settings, SaveChangesOnlyTheValuesOfAHandEditedFile)
     EXPECT_EQ(settings.ReadSavedRect(), (SavedRect{-1200, 30, -560, 350}));
 }
 
+// The values are those of the file as it was when the window opened; the
+// save starts from the file as it is then, so what was edited by hand in
+// between stays.
+TEST(Settings, ReadsTheFileOnceAndSavesOverItsLatestText)
+{
+    TempDir dir;
+    const Settings settings(dir / "Pelmor.ini");
+    WriteBytes(settings.File(), "[Setup]\r\nLeft=5\r\n");
+    EXPECT_EQ(settings.ReadDonationsLink(), 1);
+    const std::string started = "[Setup]\r\nLeft=5\r\nDonationsLink=1\r\n";
+    EXPECT_EQ(ReadBytes(settings.File()), started);
+
+    WriteBytes(settings.File(), "[Setup]\r\nLeft=6\r\nDonationsLink=0\r\n[Mine]\r\nx=1\r\n");
+    EXPECT_EQ(settings.ReadSavedRect(), (SavedRect{5, 0, 639, 319}));
+    settings.SaveSettings({1, 2, 3, 4}, 2, 0);
+    EXPECT_EQ(ReadBytes(settings.File()), "[Setup]\r\nLeft=1\r\nDonationsLink=0\r\nTop=2\r\nRight=3\r\n"
+                                          "Bottom=4\r\nPelmorJob=2\r\nDistSort=0\r\n[Mine]\r\nx=1\r\n");
+}
+
 TEST(Settings, MissingFileSectionOrKeyGivesTheDefaults)
 {
     const char* const files[] = {

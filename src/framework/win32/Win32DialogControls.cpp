@@ -177,12 +177,12 @@ void Win32DialogBackend::ComboInsert(int id, int index, std::string_view text)
         return;
     HWND combo = Control(id);
     const std::wstring wide = ToWide(text);
-    const LRESULT before = SendMessageW(combo, CB_GETCURSEL, 0, 0);
-    const std::wstring edit = WindowText(combo);
-    SendMessageW(combo, CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(wide.c_str()));
     // Wine's list selects the first item put into an empty box; an insert
     // selects nothing and keeps the edit text.
-    if (before == CB_ERR && SendMessageW(combo, CB_GETCURSEL, 0, 0) != CB_ERR) {
+    const bool wasEmpty = SendMessageW(combo, CB_GETCOUNT, 0, 0) == 0;
+    const std::wstring edit = wasEmpty ? WindowText(combo) : std::wstring();
+    SendMessageW(combo, CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(wide.c_str()));
+    if (wasEmpty && SendMessageW(combo, CB_GETCURSEL, 0, 0) != CB_ERR) {
         SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
         if (KindOf(id) == ControlKind::DropDownCombo)
             SetWindowTextW(combo, edit.c_str());

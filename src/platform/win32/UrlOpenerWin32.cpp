@@ -2,6 +2,7 @@
 
 #include "platform/win32/WideText.h"
 
+#include <string>
 #include <utility>
 #include <windows.h>
 
@@ -22,8 +23,14 @@ constexpr std::size_t kMaxShellUrlLength = 900;
 template <typename Function> Function SystemFunction(const wchar_t* library, const char* name)
 {
     // From the system folder only, never from the program's or the
-    // current folder.
-    HMODULE module = LoadLibraryExW(library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    // current folder (by full path: Windows 7 without its 2011 update has
+    // no LOAD_LIBRARY_SEARCH_SYSTEM32).
+    wchar_t folder[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return nullptr;
+    const std::wstring path = std::wstring(folder, length) + L"\\" + library;
+    HMODULE module = LoadLibraryW(path.c_str());
     if (!module)
         return nullptr;
     // Through void (*)(), the one function pointer type the compiler lets
