@@ -1,6 +1,8 @@
 #include "framework/GuiApplication.h"
 
+#include "framework/qt/QtInputMethodCommitFilter.h"
 #include "framework/qt/QtText.h"
+#include "framework/qt/QtTranslation.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,6 +30,8 @@ QApplication* postTarget = nullptr;
 struct GuiApplication::Impl {
     Impl(int& argc, char** argv) : app(argc, argv)
     {
+        LoadQtTranslation(app);
+        InstallInputMethodCommitFilter(app);
         const std::lock_guard lock(postMutex);
         postTarget = &app;
     }
