@@ -2,6 +2,7 @@
 // the portable window tests cannot see, such as a style bit that would
 // make Windows do a second time what CDialog already does.
 #include "framework/CDialog.h"
+#include "framework/GuiApplication.h"
 #include "framework/win32/Win32DialogBackend.h"
 #include "res/Dialogs.h"
 #include "res/ResourceIds.h"
@@ -93,6 +94,78 @@ TEST(Win32Dialog, TheWindowMenuGetsTheProgramsEntriesOnly)
     dialog.AppendSystemMenuItem(IDM_ABOUTBOX, "バージョン情報(&A)...");
     EXPECT_EQ(GetMenuItemCount(menu), before + 2);
     EXPECT_EQ(GetMenuItemID(menu, before + 1), static_cast<UINT>(IDM_ABOUTBOX));
+    dialog.Destroy();
+}
+
+// A dialog that counts what reaches its Cancel: a close request does.
+class CountingDialog : public CDialog {
+public:
+    using CDialog::CDialog;
+    int cancels = 0;
+
+protected:
+    void OnCancel() override { ++cancels; }
+};
+
+// Alt+F4 closes the window wherever the focus is: in a drop-down list, in
+// the edit field of a combo box, in an edit or on a button. (Wine's combo
+// box would keep the key.)
+TEST(Win32Dialog, AltF4IsOneCloseRequestFromEveryKindOfControl)
+{
+    for (const int id : {IDC_DEST, IDC_CALLER, IDC_MATTER, IDC_SEND}) {
+        SCOPED_TRACE(id);
+        CountingDialog dialog(DialogTemplateOf(IDD_PELMOR_DIALOG), nullptr);
+        dialog.Create();
+        ::SetFocus(GetDlgItem(WindowOf(dialog), id));
+        HWND focus = GetFocus();
+        ASSERT_TRUE(focus && IsChild(WindowOf(dialog), focus));
+        // Alt held (bit 29), F4's scan code.
+        PostMessageW(focus, WM_SYSKEYDOWN, VK_F4, 0x203E0001);
+        ProcessPendingEvents();
+        EXPECT_EQ(dialog.cancels, 1);
+        dialog.Destroy();
+    }
+}
+
+// The About box's link: blue text, an underlined font, the hand cursor;
+// the box's other labels keep the system's colours.
+TEST(Win32Dialog, TheLinkIsBlueUnderlinedAndShowsTheHand)
+{
+    CDialog dialog(DialogTemplateOf(IDD_ABOUTBOX), nullptr);
+    dialog.Create();
+    dialog.MakeLink(IDC_LINK);
+    HWND window = WindowOf(dialog);
+    HWND link = GetDlgItem(window, IDC_LINK);
+    ASSERT_TRUE(link);
+    HDC dc = GetDC(window);
+    SetTextColor(dc, RGB(1, 2, 3));
+    SendMessageW(window, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(link));
+    EXPECT_EQ(GetTextColor(dc), RGB(0, 0, 255));
+    SetTextColor(dc, RGB(1, 2, 3));
+    HWND label = GetWindow(link, GW_HWNDNEXT) ? GetWindow(link, GW_HWNDNEXT) : GetWindow(link, GW_HWNDPREV);
+    SendMessageW(window, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(label));
+    EXPECT_NE(GetTextColor(dc), RGB(0, 0, 255));
+    ReleaseDC(window, dc);
+
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(link, WM_GETFONT, 0, 0)), sizeof font, &font);
+    EXPECT_TRUE(font.lfUnderline);
+
+    SendMessageW(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(link), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_HAND));
+    dialog.Destroy();
+}
+
+// Dragged while minimised, the window shows the program's large icon.
+TEST(Win32Dialog, TheMinimisedWindowsDragIconIsTheProgramsIcon)
+{
+    CDialog dialog(DialogTemplateOf(IDD_PELMOR_DIALOG), nullptr);
+    dialog.Create();
+    dialog.SetWindowIcon();
+    HWND window = WindowOf(dialog);
+    const LRESULT icon = SendMessageW(window, WM_GETICON, ICON_BIG, 0);
+    EXPECT_NE(icon, 0);
+    EXPECT_EQ(SendMessageW(window, WM_QUERYDRAGICON, 0, 0), icon);
     dialog.Destroy();
 }
 

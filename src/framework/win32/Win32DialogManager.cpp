@@ -8,6 +8,8 @@
 // - WM_CLOSE is reported once as a close request and never reaches
 //   DefDlgProc, which would send IDCANCEL.
 // - WM_INITDIALOG returns FALSE: CDialog places the first focus.
+// - Alt keys pressed in a combo box go to the default handling, so that
+//   Alt+F4 closes the window there too.
 // - The focus is remembered while the window is inactive and given back
 //   on activation.
 #include "framework/win32/Win32DialogBackend.h"
@@ -43,8 +45,29 @@ bool Win32DialogBackend::PreTranslate(const MSG& msg)
     return events_.KeyPressed(msg.wParam == VK_RETURN ? Key::Enter : Key::Escape);
 }
 
+namespace {
+
+// Wine's combo box keeps every Alt key for itself, Alt+Up and Alt+Down
+// (which open its list) and all others alike; Windows' passes the others
+// on to the default handling, which turns Alt+F4 into the window's Close.
+bool IsComboBoxSystemKey(const MSG& msg)
+{
+    if (msg.message != WM_SYSKEYDOWN || msg.wParam == VK_UP || msg.wParam == VK_DOWN)
+        return false;
+    wchar_t name[16] = {};
+    GetClassNameW(msg.hwnd, name, 16);
+    return lstrcmpiW(name, WC_COMBOBOXW) == 0;
+}
+
+} // namespace
+
 void DispatchUiMessage(MSG& msg)
 {
+    if (IsComboBoxSystemKey(msg)) {
+        TranslateMessage(&msg);
+        DefWindowProcW(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+        return;
+    }
     if (Win32DialogBackend* dialog = Win32DialogBackend::Of(msg.hwnd)) {
         if (dialog->PreTranslate(msg))
             return;
