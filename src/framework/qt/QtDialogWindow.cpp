@@ -62,7 +62,13 @@ QtDialogBackend::QtDialogBackend(const DialogTemplate& dialog, DialogEvents& eve
                                                                       static_cast<qsizetype>(kLatinLetters.size())))),
              metrics.height()};
 
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    // Exactly the template's frame buttons (Qt passes them on as the Motif
+    // hints): a close box always, a minimise box where the template has
+    // one, never a maximise box. The main window is a plain window, which
+    // gets a taskbar button; the others stay dialogs, since on X11 only a
+    // dialog-type window is kept transient for its owner (WM_TRANSIENT_FOR).
+    Qt::WindowFlags flags = ((dialog.styles & dialogstyle::AppWindow) ? Qt::Window : Qt::Dialog) |
+                            Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowCloseButtonHint;
     if (dialog.styles & dialogstyle::MinimizeBox)
         flags |= Qt::WindowMinimizeButtonHint;
