@@ -3,7 +3,8 @@
 # would drive it: copied into a folder of its own, started, a memo typed
 # with the keyboard alone and handed to the clipboard; the clipboard's
 # code page 932 bytes are the memo; a second start ends at once without a
-# window of its own; Alt+F4 closes the first, which writes Pelmor.ini.
+# window of its own; the window menu moves the window; Alt+F4 closes the
+# first, which writes Pelmor.ini with the window's new place.
 #   pelmor_under_wine.sh WINE_RUN PELMOR_EXE CLIPBOARD_TEXT_PROBE GUI_PREFIX
 # WINE_RUN is the build's wine-run.sh. The display is PELMOR_WINE_DISPLAY
 # (scripts/test-windows.sh starts one); without it the test starts an Xvfb
@@ -160,6 +161,15 @@ echo "second start ended after $second_ms ms"
 kill -0 "$first" 2>/dev/null || fail "the first copy has gone"
 [ "$(main_windows)" = "$window" ] || fail "main windows after the second start: $(main_windows)"
 
+# Moving from the window menu (Alt+Space, Move) is Windows' own: three
+# steps right and two down, 8 pixels each.
+position() { xdotool getwindowgeometry "$window" | sed -n 's/^ *Position: \(-*[0-9]*\),\(-*[0-9]*\).*/\1 \2/p'; }
+xdotool windowfocus "$window"
+read -r x0 y0 <<<"$(position)"
+keys alt+space m Right Right Right Down Down Return
+read -r x1 y1 <<<"$(position)"
+[ "$x1 $y1" = "$((x0 + 24)) $((y0 + 16))" ] || fail "the window menu's Move took the window from $x0,$y0 to $x1,$y1"
+
 # Alt+F4 closes the window; the program then saves its settings and ends.
 xdotool windowfocus "$window"
 keys alt+F4
@@ -185,6 +195,7 @@ for key in Left Top Right Bottom; do
   [[ "$(value $key)" =~ ^-?[0-9]+$ ]] || fail "Pelmor.ini has no number $key: $lines"
 done
 (($(value Right) > $(value Left) && $(value Bottom) > $(value Top))) || fail "Pelmor.ini's window is empty: $lines"
+[ "$(value Left) $(value Top)" = "$x1 $y1" ] || fail "Pelmor.ini does not keep the window's place $x1,$y1: $lines"
 [ "$(value PelmorJob)" = 2 ] || fail "Pelmor.ini does not keep the clipboard only: $lines"
 [ "$(value DistSort)" = 1 ] || fail "Pelmor.ini's DistSort is not the default 1: $lines"
 echo "Pelmor.ini: $(tr '\n' ' ' <<<"$lines")"
