@@ -164,64 +164,46 @@ TEST_F(InputMethodCommitFilterTest, TheSecondCommitOfAFlushedCompositionIsDroppe
     }
 }
 
-// Commits that only look like that second commit pass: each row runs its
-// steps from empty fields, the caller box focused.
+// Commits that only look like that second commit pass. Each row starts
+// from empty fields with the caller box focused; a row that flushes first has
+// "やまだ" composed there and a click into the message box.
 TEST_F(InputMethodCommitFilterTest, OtherCommitsPass)
 {
     using T = InputMethodCommitFilterTest;
     struct Row {
         const char* name;
+        bool flushFirst;
         std::function<void(T&)> steps;
         const char* caller;
         const char* message;
     };
     const Row rows[] = {
-        {"a commit of other text after the flush",
+        {"other text after the flush", true, [](T& t) { t.ime_.Commit("てすと"); }, "やまだ", "てすと"},
+        {"a full-width space typed with nothing pending after the flush", true,
+         [](T& t) { t.ime_.Commit("　"); }, "やまだ", "　"},
+        {"the same text, later than the bound", true,
          [](T& t) {
-             t.ime_.Compose("やまだ");
-             t.ClickInto(t.message_);
-             t.ime_.Commit("てすと");
-         },
-         "やまだ", "てすと"},
-        {"a full-width space typed with nothing pending after the flush",
-         [](T& t) {
-             t.ime_.Compose("やまだ");
-             t.ClickInto(t.message_);
-             t.ime_.Commit("　");
-         },
-         "やまだ", "　"},
-        {"the same text, later than the bound",
-         [](T& t) {
-             t.ime_.Compose("やまだ");
-             t.ClickInto(t.message_);
              t.now_ += CommitEchoRule::kEchoWindowMs + 1;
              t.ime_.Commit("やまだ");
          },
          "やまだ", "やまだ"},
-        {"the same text typed in the new field, with its own composition",
+        {"the same text typed in the new field, with its own composition", true,
          [](T& t) {
-             t.ime_.Compose("やまだ");
-             t.ClickInto(t.message_);
              t.ime_.Compose("や");
              t.ime_.Compose("やまだ");
              t.ime_.Commit("やまだ");
          },
          "やまだ", "やまだ"},
-        {"the same text in the field left, after the focus change",
-         [](T& t) {
-             t.ime_.Compose("やまだ");
-             t.ClickInto(t.message_);
-             SendInputMethodEvent(t.caller_, {}, "やまだ");
-         },
-         "やまだやまだ", ""},
-        {"a commit by Return, then the same text again in the same field",
+        {"the same text in the field left, after the focus change", true,
+         [](T& t) { SendInputMethodEvent(t.caller_, {}, "やまだ"); }, "やまだやまだ", ""},
+        {"a commit by Return, then the same text again in the same field", false,
          [](T& t) {
              t.ime_.Compose("やまだ");
              t.ime_.Commit("やまだ");
              t.ime_.Commit("やまだ");
          },
          "やまだやまだ", ""},
-        {"a commit by Return, then a click into the next field and the same text there",
+        {"a commit by Return, then a click into the next field and the same text there", false,
          [](T& t) {
              t.ime_.Compose("やまだ");
              t.ime_.Commit("やまだ");
@@ -229,7 +211,7 @@ TEST_F(InputMethodCommitFilterTest, OtherCommitsPass)
              t.ime_.Commit("やまだ");
          },
          "やまだ", "やまだ"},
-        {"typing in one field: a conversion, Return, a full-width space, Return",
+        {"typing in one field: a conversion, Return, a full-width space, Return", false,
          [](T& t) {
              t.ime_.Compose("やまだ");
              t.ime_.Compose("山田");
@@ -244,6 +226,11 @@ TEST_F(InputMethodCommitFilterTest, OtherCommitsPass)
         SCOPED_TRACE(row.name);
         ClearFields();
         ClickInto(caller_);
+        if (row.flushFirst) {
+            ime_.Compose("やまだ");
+            ClickInto(message_);
+            now_ += 3;
+        }
         row.steps(*this);
         EXPECT_EQ(Text(caller_), row.caller);
         EXPECT_EQ(Text(message_), row.message);
