@@ -24,11 +24,32 @@ for size in 16 32 48 64 128 256; do
   mkdir -p "$data_home/icons/hicolor/${size}x${size}/apps"
   install -m 0644 "$root/src/res/icon/icon-$size.png" "$data_home/icons/hicolor/${size}x${size}/apps/pelmor.png"
 done
+mkdir -p "$data_home/icons/hicolor/scalable/apps"
+install -m 0644 "$root/src/res/icon/pelmor.svg" "$data_home/icons/hicolor/scalable/apps/pelmor.svg"
 
-# The Exec key quotes the path; inside the quotes ", `, $ and \ are escaped.
-exec_path=$(printf '%s' "$folder/pelmor" | sed -e 's/[\\"`$]/\\\\&/g')
+# The Exec key names the program as one quoted argument. Inside the quotes
+# ", `, $ and \ take a backslash; then the value is escaped as any string
+# value is (\ doubled, a line break as \n, a tab as \t, a carriage return
+# as \r), and % is doubled, since it starts a field code.
+exec_argument() {
+  local s=$1
+  s=${s//\\/\\\\}
+  s=${s//\"/\\\"}
+  s=${s//\`/\\\`}
+  s=${s//\$/\\\$}
+  s=${s//\\/\\\\}
+  s=${s//$'\n'/\\n}
+  s=${s//$'\t'/\\t}
+  s=${s//$'\r'/\\r}
+  s=${s//%/%%}
+  printf '"%s"' "$s"
+}
+exec_line="Exec=$(exec_argument "$folder/pelmor")"
 mkdir -p "$data_home/applications"
-sed -e "s|@EXEC@|\"${exec_path//|/\\|}\"|" "$root/packaging/pelmor.desktop.in" > "$data_home/applications/pelmor.desktop"
-chmod 0644 "$data_home/applications/pelmor.desktop"
+entry="$data_home/applications/pelmor.desktop"
+while IFS= read -r line; do
+  if [ "$line" = 'Exec=@EXEC@' ]; then printf '%s\n' "$exec_line"; else printf '%s\n' "$line"; fi
+done < "$root/packaging/pelmor.desktop.in" > "$entry"
+chmod 0644 "$entry"
 command -v update-desktop-database >/dev/null && update-desktop-database -q "$data_home/applications" || true
 echo "Pelmor is in $folder and in the desktop's menu ($data_home/applications/pelmor.desktop)."
