@@ -30,12 +30,12 @@ namespace pelmor {
 class CommitEchoRule {
 public:
     // How long after the flush the echo may come. Measured here under Xvfb
-    // with ibus 1.5.27 and Mozc 2.28 over 48 flushes (clicks and Tab into
-    // the other field, clicks inside the field): 0 to 8 ms from the focus
-    // change or the flush, idle and with twice as many busy loops as cores
-    // alike. A quarter of a second leaves thirty times that for a loaded
-    // machine, and is still far below the time a person needs to commit the
-    // same text again, the only thing the rule could mistake for the echo.
+    // with ibus 1.5.27 and Mozc 2.28 over 48 flushes (clicks into the other
+    // field and inside the field): 0 to 8 ms after the focus change or the
+    // flush, idle and with twice as many busy loops as cores alike. A quarter
+    // of a second leaves thirty times that for a loaded machine, and is still
+    // far below the time a person needs to commit the same text again, the
+    // only thing the rule could mistake for the echo.
     static constexpr qint64 kEchoWindowMs = 250;
 
     enum class Press { Key, MouseButton };
@@ -52,10 +52,10 @@ private:
     };
     void ExpectEcho(const void* field, const QString& text, qint64 ms);
 
-    Text composing_;            // the composition, in its field
-    Text flushed_;              // a commit that emptied it, nothing pressed since
-    bool afterMouse_ = false;   // a mouse press was the last thing seen
-    Text echo_;                 // the echo expected, in the field it will reach
+    Text composing_;          // the composition, in its field
+    Text flushed_;            // a commit that emptied it, nothing pressed since
+    bool afterMouse_ = false; // a mouse press was the last thing seen
+    Text echo_;               // the echo expected, in the field it will reach
     qint64 echoSince_ = 0;
 };
 
