@@ -202,18 +202,4 @@ bool ProfileFile::Save()
     return true;
 }
 
-int ReadProfileInt(const std::filesystem::path& file, std::string_view section,
-                  std::string_view key, int defaultValue)
-{
-    return ProfileFile(file).ReadInt(section, key, defaultValue);
-}
-
-bool WriteProfileInt(const std::filesystem::path& file, std::string_view section,
-                     std::string_view key, int value)
-{
-    ProfileFile profile(file);
-    profile.WriteInt(section, key, value);
-    return profile.Save();
-}
-
 } // namespace pelmor

@@ -58,10 +58,4 @@ private:
     bool readable_ = true;
 };
 
-// One value, with one read of the file (and one write for WriteProfileInt).
-int ReadProfileInt(const std::filesystem::path& file, std::string_view section,
-                  std::string_view key, int defaultValue);
-bool WriteProfileInt(const std::filesystem::path& file, std::string_view section,
-                     std::string_view key, int value);
-
 } // namespace pelmor

@@ -74,11 +74,11 @@ TEST(SetProfileValue, ReplacesInPlaceOrAppendsToTheSectionAndLeavesTheRest)
     }
 }
 
-TEST(ReadProfileInt, ReadsPlainDecimalAndFallsBackToTheDefault)
+TEST(ProfileFile, ReadsPlainDecimalAndFallsBackToTheDefault)
 {
     TempDir dir;
     const auto file = dir / "Pelmor.ini";
-    EXPECT_EQ(ReadProfileInt(file, "Setup", "Key", 99), 99) << "missing file";
+    EXPECT_EQ(ProfileFile(file).ReadInt("Setup", "Key", 99), 99) << "missing file";
 
     struct Case {
         const char* value;
@@ -103,34 +103,41 @@ TEST(ReadProfileInt, ReadsPlainDecimalAndFallsBackToTheDefault)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         WriteBytes(file, std::string("[Setup]\r\nKey=") + c.value + "\r\n");
-        EXPECT_EQ(ReadProfileInt(file, "Setup", "Key", 99), c.expected);
+        EXPECT_EQ(ProfileFile(file).ReadInt("Setup", "Key", 99), c.expected);
     }
 }
 
-TEST(WriteProfileInt, CreatesTheFileAndKeepsTheSign)
+TEST(ProfileFile, SaveCreatesTheFileAndKeepsTheSign)
 {
     TempDir dir;
     const auto file = dir / "Pelmor.ini";
-    ASSERT_TRUE(WriteProfileInt(file, "Setup", "Left", -1280));
-    ASSERT_TRUE(WriteProfileInt(file, "Setup", "Top", 0));
+    ProfileFile profile(file);
+    profile.WriteInt("Setup", "Left", -1280);
+    profile.WriteInt("Setup", "Top", 0);
+    ASSERT_TRUE(profile.Save());
     EXPECT_EQ(ReadBytes(file), "[Setup]\r\nLeft=-1280\r\nTop=0\r\n");
-    EXPECT_EQ(ReadProfileInt(file, "Setup", "Left", 5), -1280);
-    EXPECT_EQ(ReadProfileInt(file, "setup", "TOP", 5), 0);
+    EXPECT_EQ(ProfileFile(file).ReadInt("Setup", "Left", 5), -1280);
+    EXPECT_EQ(ProfileFile(file).ReadInt("setup", "TOP", 5), 0);
 }
 
-TEST(WriteProfileInt, FailureLeavesTheFileWhole)
+TEST(ProfileFile, FailedSaveLeavesTheFileWhole)
 {
     TempDir dir;
     const auto file = dir / "Pelmor.ini";
     const std::string before = "; mine\r\n[Setup]\r\nLeft=1\r\n";
     WriteBytes(file, before);
     const int result = test::RunWithReadOnlyDirectory(dir.Path(), [&] {
-        return WriteProfileInt(file, "Setup", "Left", 2) || WriteProfileInt(file, "Setup", "Top", 3) ? 1 : 0;
+        ProfileFile profile(file);
+        profile.WriteInt("Setup", "Left", 2);
+        profile.WriteInt("Setup", "Top", 3);
+        return profile.Save() ? 1 : 0;
     });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(ReadBytes(file), before);
 
-    EXPECT_FALSE(WriteProfileInt(dir / "missing" / "Pelmor.ini", "Setup", "Left", 1));
+    ProfileFile missing(dir / "missing" / "Pelmor.ini");
+    missing.WriteInt("Setup", "Left", 1);
+    EXPECT_FALSE(missing.Save());
 }
 
 } // namespace
