@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace pelmor {
 
@@ -13,12 +14,33 @@ namespace pelmor {
 // larger than this is not a file of ours.
 constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
 
-// The file's bytes, or nothing when it cannot be opened or read, when it is
-// not a regular file once links are followed (a pipe, a device, a folder),
-// or when it holds more than `maxBytes`. Never blocks on the opening, and
-// stops reading soon after `maxBytes`, whatever the file is.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path,
-                                         std::size_t maxBytes = kMaxFileBytes);
+// What reading a whole file found.
+enum class FileState {
+    Read,       // the bytes are there
+    Missing,    // no such file, or not a regular file once links are
+                // followed (a pipe, a device, a folder)
+    Unreadable, // a file that is there but could not be read (no access,
+                // an error), or that holds more than the bound
+};
+
+struct FileContent {
+    FileState state = FileState::Missing;
+    std::string bytes; // empty unless Read
+};
+
+// Reads the whole file. Never blocks on the opening, and stops reading
+// soon after `maxBytes`, whatever the file is.
+FileContent ReadFileContent(const std::filesystem::path& path, std::size_t maxBytes = kMaxFileBytes);
+
+// The file's bytes, or nothing when it is missing or unreadable.
+inline std::optional<std::string> ReadFileBytes(const std::filesystem::path& path,
+                                                std::size_t maxBytes = kMaxFileBytes)
+{
+    FileContent content = ReadFileContent(path, maxBytes);
+    if (content.state != FileState::Read)
+        return std::nullopt;
+    return std::move(content.bytes);
+}
 
 // Writes `bytes` to a new file in the same directory and renames it over
 // `path` once every byte is on disk, then makes the rename itself durable,

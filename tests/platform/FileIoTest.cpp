@@ -65,9 +65,9 @@ private:
 #endif
 
 // Whatever stands under the name, the read returns at once with bounded
-// memory: a pipe, an endless device, a folder and a file larger than the
-// bound all read as a missing file.
-TEST(ReadFileBytes, WhatIsNotARegularFileOrTooLargeReadsAsMissingAndAtOnce)
+// memory: a pipe, an endless device and a folder read as a missing file; a
+// file larger than the bound is there but cannot be read.
+TEST(ReadFileContent, WhatIsNotARegularFileIsMissingAndTooLargeIsUnreadableAtOnce)
 {
     TempDir dir;
     fs::create_directory(dir / "folder");
@@ -83,36 +83,65 @@ TEST(ReadFileBytes, WhatIsNotARegularFileOrTooLargeReadsAsMissingAndAtOnce)
     struct Case {
         fs::path path;
         std::size_t maxBytes;
-        std::optional<std::string> expected;
+        FileState state;
+        std::string bytes;
     };
     std::vector<Case> cases = {
-        {dir / "folder", kMaxFileBytes, std::nullopt},
-        {dir / "sparse", kMaxFileBytes, std::nullopt},
-        {dir / "eleven", 10, std::nullopt},
-        {dir / "ten", 10, "0123456789"},
+        {dir / "missing", kMaxFileBytes, FileState::Missing, ""},
+        {dir / "missing" / "below", kMaxFileBytes, FileState::Missing, ""},
+        {dir / "folder", kMaxFileBytes, FileState::Missing, ""},
+        {dir / "sparse", kMaxFileBytes, FileState::Unreadable, ""},
+        {dir / "eleven", 10, FileState::Unreadable, ""},
+        {dir / "ten", 10, FileState::Read, "0123456789"},
     };
 #ifdef _WIN32
     const ListeningPipe pipe;
     ASSERT_TRUE(pipe.Valid());
-    cases.push_back({pipe.Path(), kMaxFileBytes, std::nullopt});
-    cases.push_back({L"\\\\.\\NUL", kMaxFileBytes, std::nullopt});
-    cases.push_back({L"NUL", kMaxFileBytes, std::nullopt});
-    cases.push_back({L"CONIN$", kMaxFileBytes, std::nullopt});
+    cases.push_back({pipe.Path(), kMaxFileBytes, FileState::Missing, ""});
+    cases.push_back({L"\\\\.\\NUL", kMaxFileBytes, FileState::Missing, ""});
+    cases.push_back({L"NUL", kMaxFileBytes, FileState::Missing, ""});
+    cases.push_back({L"CONIN$", kMaxFileBytes, FileState::Missing, ""});
+    // Held by another program that shares it with nobody.
+    WriteBytes(dir / "held", "x");
+    const HANDLE held = CreateFileW((dir / "held").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    cases.push_back({dir / "held", kMaxFileBytes, FileState::Unreadable, ""});
 #else
     ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
     fs::create_symlink("/dev/zero", dir / "zero");
     fs::create_symlink(dir / "ten", dir / "link-to-ten");
-    cases.push_back({dir / "fifo", kMaxFileBytes, std::nullopt});
-    cases.push_back({dir / "zero", kMaxFileBytes, std::nullopt});
-    cases.push_back({dir / "link-to-ten", 10, "0123456789"});
+    fs::create_symlink(dir / "missing", dir / "dangling");
+    cases.push_back({dir / "fifo", kMaxFileBytes, FileState::Missing, ""});
+    cases.push_back({dir / "zero", kMaxFileBytes, FileState::Missing, ""});
+    cases.push_back({dir / "dangling", kMaxFileBytes, FileState::Missing, ""});
+    cases.push_back({dir / "link-to-ten", 10, FileState::Read, "0123456789"});
 #endif
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.string());
         const double start = test::MonotonicSeconds();
-        EXPECT_EQ(ReadFileBytes(c.path, c.maxBytes), c.expected);
+        const FileContent content = ReadFileContent(c.path, c.maxBytes);
+        EXPECT_EQ(content.state, c.state);
+        EXPECT_EQ(content.bytes, c.bytes);
+        EXPECT_EQ(ReadFileBytes(c.path, c.maxBytes),
+                  c.state == FileState::Read ? std::optional<std::string>(c.bytes) : std::nullopt);
         EXPECT_LT(test::MonotonicSeconds() - start, 1.0);
     }
+#ifdef _WIN32
+    CloseHandle(held);
+#endif
 }
+
+#ifndef _WIN32
+// A file of another user that this one may not read is there all the same.
+TEST(ReadFileContent, AFileWithoutReadAccessIsUnreadable)
+{
+    TempDir dir;
+    fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::others_exec);
+    WriteBytes(dir / "theirs", "x");
+    fs::permissions(dir / "theirs", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(test::AsAnotherUser([&] { return ReadFileContent(dir / "theirs").state == FileState::Unreadable; }));
+}
+#endif
 
 TEST(ReplaceFileAtomically, CreatesOrReplacesAndLeavesNothingBehind)
 {

@@ -14,7 +14,10 @@
 
 #include <aclapi.h>
 #else
+#include <cerrno>
+#include <grp.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -264,6 +267,24 @@ void SetEnv(const char* name, const char* value)
         setenv(name, value, 1);
     else
         unsetenv(name);
+}
+
+bool AsAnotherUser(const std::function<bool()>& body)
+{
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("cannot fork");
+    if (child == 0) {
+        // Root, whom permissions do not stop, becomes nobody; anyone else
+        // is stopped by them already.
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(2);
+        _exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 double MonotonicSeconds()

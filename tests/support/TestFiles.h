@@ -52,6 +52,13 @@ private:
 // its result.
 int RunWithReadOnlyDirectory(const std::filesystem::path& dir, const std::function<int()>& body);
 
+#ifndef _WIN32
+// Runs `body` in a child process as a user other than this file's owner
+// (nobody, when this process is root) and returns its result. The files
+// that `body` touches must be reachable by that user.
+bool AsAnotherUser(const std::function<bool()>& body);
+#endif
+
 // Sets the environment variable of this process, or removes it when
 // `value` is null.
 void SetEnv(const char* name, const char* value);

@@ -59,19 +59,35 @@ void SyncDirectoryOf(const std::filesystem::path& path)
         fsync(dir.Get());
 }
 
+// Why an open failed: no such file, or what stands there is no regular
+// file (both read as missing), or a file there that cannot be read.
+FileState StateAfterFailedOpen(const std::filesystem::path& path, int openError)
+{
+    if (openError == ENOENT || openError == ENOTDIR)
+        return FileState::Missing;
+    struct stat info {};
+    if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return FileState::Missing;
+    return FileState::Unreadable;
+}
+
 } // namespace
 
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes)
+FileContent ReadFileContent(const std::filesystem::path& path, std::size_t maxBytes)
 {
     // O_NONBLOCK: opening a FIFO with no writer would otherwise wait for one.
     FileDescriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.Get() < 0)
-        return std::nullopt;
+        return {StateAfterFailedOpen(path, errno), {}};
     struct stat info {};
-    if (fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        static_cast<std::uintmax_t>(info.st_size) > maxBytes)
-        return std::nullopt;
-    std::string bytes;
+    if (fstat(fd.Get(), &info) != 0)
+        return {FileState::Unreadable, {}};
+    if (!S_ISREG(info.st_mode))
+        return {FileState::Missing, {}};
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+        return {FileState::Unreadable, {}};
+    FileContent content{FileState::Read, {}};
+    std::string& bytes = content.bytes;
     bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[16384];
     // The file may grow while it is read; the bound holds all the same.
@@ -80,12 +96,12 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std:
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return std::nullopt;
+            return {FileState::Unreadable, {}};
         if (n == 0)
-            return bytes;
+            return content;
         bytes.append(buffer, static_cast<std::size_t>(n));
     }
-    return std::nullopt;
+    return {FileState::Unreadable, {}};
 }
 
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes)

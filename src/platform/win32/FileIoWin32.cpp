@@ -69,34 +69,52 @@ std::wstring TemporarySuffix()
     return suffix;
 }
 
+// Why an open failed: no such file, or what stands there is no regular
+// file (a folder, a busy pipe: both read as missing), or a file there that
+// cannot be read (no access, held by another program without sharing).
+FileState StateAfterFailedOpen(const std::filesystem::path& path, DWORD openError)
+{
+    if (openError == ERROR_FILE_NOT_FOUND || openError == ERROR_PATH_NOT_FOUND || openError == ERROR_PIPE_BUSY ||
+        openError == ERROR_INVALID_NAME)
+        return FileState::Missing;
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return FileState::Missing;
+    return FileState::Unreadable;
+}
+
 } // namespace
 
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path, std::size_t maxBytes)
+FileContent ReadFileContent(const std::filesystem::path& path, std::size_t maxBytes)
 {
     // OPEN_EXISTING never waits: a pipe whose instances are all busy fails
     // at once, a folder cannot be opened without backup semantics, and
     // links are followed to what they name.
     FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-    if (!file.Valid() || !IsRegularFile(file.Get()))
-        return std::nullopt;
+    if (!file.Valid())
+        return {StateAfterFailedOpen(path, GetLastError()), {}};
+    if (!IsRegularFile(file.Get()))
+        return {FileState::Missing, {}};
     LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file.Get(), &size) || size.QuadPart < 0 ||
-        static_cast<unsigned long long>(size.QuadPart) > maxBytes)
-        return std::nullopt;
-    std::string bytes;
+    if (!GetFileSizeEx(file.Get(), &size) || size.QuadPart < 0)
+        return {FileState::Unreadable, {}};
+    if (static_cast<unsigned long long>(size.QuadPart) > maxBytes)
+        return {FileState::Unreadable, {}};
+    FileContent content{FileState::Read, {}};
+    std::string& bytes = content.bytes;
     bytes.reserve(static_cast<std::size_t>(size.QuadPart));
     char buffer[16384];
     // The file may grow while it is read; the bound holds all the same.
     while (bytes.size() <= maxBytes) {
         DWORD n = 0;
         if (!ReadFile(file.Get(), buffer, sizeof buffer, &n, nullptr))
-            return std::nullopt;
+            return {FileState::Unreadable, {}};
         if (n == 0)
-            return bytes;
+            return content;
         bytes.append(buffer, n);
     }
-    return std::nullopt;
+    return {FileState::Unreadable, {}};
 }
 
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes)
