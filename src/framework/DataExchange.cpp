@@ -2,6 +2,7 @@
 
 #include "framework/CDialog.h"
 #include "framework/FrameworkStrings.h"
+#include "text/TextPieces.h"
 
 namespace pelmor {
 
@@ -58,6 +59,12 @@ void DDX_DateTimeCtrl(CDataExchange& dx, int id, std::int64_t& value)
         value = dx.Dialog().GetTime(id);
     else
         dx.Dialog().SetTime(id, value);
+}
+
+void DDX_DropControlCharacters(CDataExchange& dx, std::string& value)
+{
+    if (dx.Saving())
+        value = WithoutControlCharacters(value);
 }
 
 void DDV_MaxChars(CDataExchange& dx, const std::string& value, int maxBytes)

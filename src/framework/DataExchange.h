@@ -41,6 +41,10 @@ void DDX_CBIndex(CDataExchange& dx, int id, std::int32_t& value);
 void DDX_Check(CDataExchange& dx, int id, std::int32_t& value);
 // A date-time picker's time, seconds since 1970.
 void DDX_DateTimeCtrl(CDataExchange& dx, int id, std::int64_t& value);
+// Reading only: drops the control characters (below 0x20, and 0x7F) that a
+// paste can bring into a one-line name or address, so that no NUL or TAB
+// reaches a list file.
+void DDX_DropControlCharacters(CDataExchange& dx, std::string& value);
 // Reading only: a text of more than `maxBytes` bytes shows the framework's
 // message kIdpParseStringSize with the limit and fails the exchange.
 void DDV_MaxChars(CDataExchange& dx, const std::string& value, int maxBytes);

@@ -1,6 +1,6 @@
 #include "lists/CFileCtrl.h"
 
-#include "lists/TextLines.h"
+#include "lists/ListFileFormat.h"
 #include "platform/FileIo.h"
 
 #include <algorithm>
@@ -9,29 +9,6 @@
 #include <utility>
 
 namespace pelmor {
-
-namespace {
-
-constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kFieldSeparators = "\t\n";
-
-// The next field of a destination line: separators before it are skipped,
-// a run of them counts as one. Empty when the line holds no more fields.
-std::string_view NextField(std::string_view& line)
-{
-    const std::size_t start = line.find_first_not_of(kFieldSeparators);
-    if (start == std::string_view::npos) {
-        line = {};
-        return {};
-    }
-    line.remove_prefix(start);
-    const std::size_t end = std::min(line.find_first_of(kFieldSeparators), line.size());
-    const std::string_view field = line.substr(0, end);
-    line.remove_prefix(end);
-    return field;
-}
-
-} // namespace
 
 std::string_view NameListFileName(NameList list)
 {
@@ -45,6 +22,16 @@ std::filesystem::path CFileCtrl::ListFilePath(std::string_view fileName) const
     return directory_ / fileName;
 }
 
+FileContent CFileCtrl::ReadListFile(std::string_view fileName) const
+{
+    return ReadFileContent(ListFilePath(fileName));
+}
+
+bool CFileCtrl::WriteListFile(std::string_view fileName, std::string_view bytes) const
+{
+    return ReplaceFileAtomically(ListFilePath(fileName), bytes);
+}
+
 std::int32_t CFileCtrl::LoadNameList(NameTable& table, NameList list)
 {
     const std::optional<std::string> bytes = ReadFileBytes(ListFilePath(NameListFileName(list)));
@@ -54,9 +41,8 @@ std::int32_t CFileCtrl::LoadNameList(NameTable& table, NameList list)
         return -1;
     }
     std::int32_t stored = 0;
-    ForEachTextLine(*bytes, [&](std::string_view line) {
-        if (!line.empty())
-            stagingNames_.Names[static_cast<std::size_t>(stored++)] = line;
+    ForEachNameRow(*bytes, [&](std::string_view name) {
+        stagingNames_.Names[static_cast<std::size_t>(stored++)] = name;
         return stored < kListCapacity;
     });
     stagingNames_.Count = stored;
@@ -69,11 +55,9 @@ std::int32_t CFileCtrl::SaveNameList(const NameTable& table, NameList list)
     stagingNames_ = table;
     const auto count = static_cast<std::size_t>(std::clamp(stagingNames_.Count, 0, kListCapacity));
     std::string bytes;
-    for (std::size_t i = 0; i < count; ++i) {
-        bytes += stagingNames_.Names[i];
-        bytes += kLineEnd;
-    }
-    return ReplaceFileAtomically(ListFilePath(NameListFileName(list)), bytes) ? 0 : -1;
+    for (std::size_t i = 0; i < count; ++i)
+        AppendNameLine(bytes, stagingNames_.Names[i]);
+    return WriteListFile(NameListFileName(list), bytes) ? 0 : -1;
 }
 
 std::int32_t CFileCtrl::LoadDestList(DestTable& table)
@@ -85,13 +69,8 @@ std::int32_t CFileCtrl::LoadDestList(DestTable& table)
         return -1;
     }
     std::int32_t stored = 0;
-    ForEachTextLine(*bytes, [&](std::string_view line) {
-        const std::string_view name = NextField(line);
-        if (!name.empty()) {
-            DestEntry& entry = stagingDests_[static_cast<std::size_t>(stored++)];
-            entry.Name = name;
-            entry.Address = NextField(line);
-        }
+    ForEachDestRow(*bytes, [&](std::string_view name, std::string_view address) {
+        stagingDests_[static_cast<std::size_t>(stored++)] = {std::string(name), std::string(address)};
         return stored < kListCapacity;
     });
     table.Count = stored;
@@ -107,13 +86,9 @@ std::int32_t CFileCtrl::SaveDestList(const DestTable& table)
         ++count;
     }
     std::string bytes;
-    for (std::size_t i = 0; i < count; ++i) {
-        bytes += stagingDests_[i].Name;
-        bytes += '\t';
-        bytes += stagingDests_[i].Address;
-        bytes += kLineEnd;
-    }
-    return ReplaceFileAtomically(ListFilePath(kDestListFileName), bytes) ? 0 : -1;
+    for (std::size_t i = 0; i < count; ++i)
+        AppendDestLine(bytes, stagingDests_[i].Name, stagingDests_[i].Address);
+    return WriteListFile(kDestListFileName, bytes) ? 0 : -1;
 }
 
 } // namespace pelmor

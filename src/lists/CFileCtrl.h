@@ -3,6 +3,7 @@
 
 #include "lists/Tables.h"
 #include "platform/ExecutablePath.h"
+#include "platform/FileIo.h"
 
 #include <array>
 #include <cstdint>
@@ -27,6 +28,11 @@ public:
     explicit CFileCtrl(std::filesystem::path directory = ExecutableDirectory());
 
     std::filesystem::path ListFilePath(std::string_view fileName) const;
+
+    // A list file read whole, with what the read found; and replaced whole
+    // (false when it could not be, the old file then as it was).
+    FileContent ReadListFile(std::string_view fileName) const;
+    bool WriteListFile(std::string_view fileName, std::string_view bytes) const;
 
     // Fills `table` whole with the non-blank lines of the list's file, at
     // most 500 of them. A missing file gives an empty table.

@@ -27,4 +27,16 @@ std::string WithArgument(std::string_view text, std::string_view argument)
     return out;
 }
 
+std::string WithoutControlCharacters(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F)
+            out += c;
+    }
+    return out;
+}
+
 } // namespace pelmor

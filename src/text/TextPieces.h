@@ -17,4 +17,9 @@ std::size_t Utf8CharacterBytes(std::string_view rest);
 // one placeholder are filled in.
 std::string WithArgument(std::string_view text, std::string_view argument);
 
+// `text` without its control characters (bytes below 0x20, and 0x7F). No
+// second byte of a double-byte character is one of them, so the walk is by
+// byte.
+std::string WithoutControlCharacters(std::string_view text);
+
 } // namespace pelmor

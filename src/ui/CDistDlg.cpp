@@ -99,7 +99,9 @@ CInputDistDlg::CInputDistDlg(CDialog* owner) : CInputDialog(IDD_INPUT_DIST, owne
 void CInputDistDlg::DoDataExchange(CDataExchange& dx)
 {
     DDX_Text(dx, IDC_DEST_NAME, NameText);
+    DDX_DropControlCharacters(dx, NameText);
     DDX_Text(dx, IDC_DEST_ADDRESS, AddressText);
+    DDX_DropControlCharacters(dx, AddressText);
 }
 
 // Both texts are needed; after a message the dialog stays open as typed.

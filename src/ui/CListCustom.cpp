@@ -79,6 +79,7 @@ CInputListDlg::CInputListDlg(CDialog* owner) : CInputDialog(IDD_INPUT_LIST, owne
 void CInputListDlg::DoDataExchange(CDataExchange& dx)
 {
     DDX_Text(dx, IDC_NAME_INPUT, InputText);
+    DDX_DropControlCharacters(dx, InputText);
 }
 
 } // namespace pelmor

@@ -45,7 +45,7 @@ std::vector<SystemMenuEntry> MainSystemMenuEntries(std::int32_t donationsLink)
 
 CPelmorDlg::CPelmorDlg(const MainWindowServices& services)
     : CDialog(res::DialogTemplateOf(res::IDD_PELMOR_DIALOG), nullptr),
-      dataDirectory_(services.dataDirectory),
+      lists_(services.dataDirectory),
       settings_(services.settingsFile),
       clipboard_(services.clipboard),
       opener_(services.opener)
@@ -77,6 +77,7 @@ void CPelmorDlg::DoDataExchange(CDataExchange& dx)
     DDX_DateTimeCtrl(dx, res::IDC_PICKER_DATE, PickerDate);
     DDX_DateTimeCtrl(dx, res::IDC_PICKER_TIME, PickerTime);
     DDX_CBString(dx, res::IDC_CALLER, Form.CallerName);
+    DDX_DropControlCharacters(dx, Form.CallerName);
     DDX_CBString(dx, res::IDC_BLACK, Form.BlackName);
     DDX_Text(dx, res::IDC_VISIT_AGAIN_WHEN, Form.VisitAgainWhen);
     DDX_Text(dx, res::IDC_CLOCK, Form.StampText);
@@ -98,12 +99,11 @@ bool CPelmorDlg::OnInitDialog()
     rules_.ResetReasons();
     rules_.SetDeliveryMode(deliveryMode);
 
-    CFileCtrl files(dataDirectory_);
-    files.LoadNameList(CallerList, NameList::Callers);
+    lists_.Load(NameList::Callers, CallerList);
     RefillCallerCombo();
-    files.LoadNameList(BlackList, NameList::Black);
+    lists_.Load(NameList::Black, BlackList);
     RefillBlackCombo();
-    files.LoadDestList(DestList);
+    lists_.Load(DestList);
     SortDestList(DestList, SortByName);
     RefillDestCombo();
 
@@ -196,10 +196,10 @@ void CPelmorDlg::OnUpdateTimes()
 }
 
 // A caller name that the box does not list yet is registered as soon as
-// the box loses the focus, and the caller list file is rewritten.
+// the box loses the focus: added to the caller list file as it is now, and
+// the box then shows the list as saved.
 void CPelmorDlg::OnCallerKillFocus()
 {
-    CFileCtrl files(dataDirectory_);
     // A name that is too long has been refused with a message: nothing is
     // registered.
     if (!ReadForm() || Form.CallerName.empty())
@@ -207,8 +207,9 @@ void CPelmorDlg::OnCallerKillFocus()
     if (ComboFindStringExact(res::IDC_CALLER, Form.CallerName) < 0 && CallerList.Count < kListCapacity) {
         CallerList.Names[static_cast<std::size_t>(CallerList.Count)] = Form.CallerName;
         ++CallerList.Count;
+        const bool saved = lists_.Save(NameList::Callers, CallerList);
         RefillCallerCombo();
-        if (files.SaveNameList(CallerList, NameList::Callers) != 0)
+        if (!saved)
             WarnSaveFailed(NameListFileName(NameList::Callers));
     }
     // The refill emptied the box's edit field; this shows the name again,
@@ -265,28 +266,62 @@ void CPelmorDlg::OnBlackListButton()
     EditNameList(BlackList, NameList::Black, res::IDC_BLACK);
 }
 
-// The name list editor on a whole copy of `table`. A confirmed copy comes
-// back, fills the box (which gives the table its order) and is saved.
+// The name list editor on a whole copy of `table`, as the file holds the
+// list now. A confirmed copy comes back, its changes are saved into the
+// file as it is then, and the box shows the list as saved.
 void CPelmorDlg::EditNameList(NameTable& table, NameList whichList, int comboId)
 {
+    RefreshNameList(table, whichList, comboId);
     CListCustom editor(this);
-    CFileCtrl files(dataDirectory_);
     editor.ListMode = whichList;
     editor.Table = table;
     if (editor.DoModal() != kIdOk)
         return;
     table = editor.Table;
+    const bool saved = lists_.Save(whichList, table);
     RefillSortedCombo(comboId, table);
-    if (files.SaveNameList(table, whichList) != 0)
+    if (!saved)
         WarnSaveFailed(NameListFileName(whichList));
+}
+
+// Another copy or a person changed the file: the box follows it, and keeps
+// the text typed into it.
+void CPelmorDlg::RefreshNameList(NameTable& table, NameList whichList, int comboId)
+{
+    if (!lists_.Refresh(whichList, table))
+        return;
+    const std::string typed = GetText(comboId);
+    RefillSortedCombo(comboId, table);
+    SetText(comboId, typed);
+}
+
+// As for the names; the destination picked stays picked where the list
+// still has it.
+void CPelmorDlg::RefreshDestList()
+{
+    const int picked = ComboGetCurSel(res::IDC_DEST);
+    DestEntry pickedEntry;
+    if (picked >= 0 && picked < DestList.Count)
+        pickedEntry = DestList.Entries[static_cast<std::size_t>(picked)];
+    if (!lists_.Refresh(DestList, SortByName))
+        return;
+    SortDestList(DestList, SortByName);
+    RefillDestCombo();
+    for (std::int32_t i = 0; i < DestList.Count; ++i) {
+        const DestEntry& entry = DestList.Entries[static_cast<std::size_t>(i)];
+        if (picked >= 0 && entry.Name == pickedEntry.Name && entry.Address == pickedEntry.Address) {
+            ComboSetCurSel(res::IDC_DEST, i);
+            break;
+        }
+    }
 }
 
 // DestIndex is left as it was: the refilled box has no selection, and the
 // next reading of the form stores that.
 void CPelmorDlg::OnDestListButton()
 {
+    RefreshDestList();
     CDistDlg editor(this);
-    CFileCtrl files(dataDirectory_);
     editor.Table = DestList;
     editor.SortByName = SortByName;
     if (editor.DoModal() != kIdOk)
@@ -294,8 +329,9 @@ void CPelmorDlg::OnDestListButton()
     SortByName = editor.SortByName;
     DestList = editor.Table;
     SortDestList(DestList, SortByName);
+    const bool saved = lists_.Save(DestList, SortByName);
     RefillDestCombo();
-    if (files.SaveDestList(DestList) != 0)
+    if (!saved)
         WarnSaveFailed(kDestListFileName);
 }
 

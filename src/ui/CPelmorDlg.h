@@ -6,6 +6,7 @@
 #include "settings/Settings.h"
 #include "framework/CDialog.h"
 #include "framework/Geometry.h"
+#include "lists/SharedLists.h"
 #include "lists/Tables.h"
 #include "memo/MemoControls.h"
 #include "memo/MemoForm.h"
@@ -51,7 +52,8 @@ public:
     std::int64_t PickerDate = 0;
     std::int64_t PickerTime = 0;
 
-    // The three lists, loaded at start; each change is saved at once.
+    // The three lists, loaded at start; each change is saved at once, into
+    // the file as it is then (other copies may share the folder).
     NameTable CallerList;
     NameTable BlackList;
     DestTable DestList;
@@ -109,10 +111,12 @@ private:
     void SaveSettings();
     void RefillSortedCombo(int comboId, NameTable& table);
     void EditNameList(NameTable& table, NameList whichList, int comboId);
+    void RefreshNameList(NameTable& table, NameList whichList, int comboId);
+    void RefreshDestList();
     UrlOpener::FailureHandler MailerFailureHandler(std::string memo);
     void WarnSaveFailed(std::string_view fileName);
 
-    std::filesystem::path dataDirectory_;
+    SharedLists lists_;
     Settings settings_;
     Clipboard& clipboard_;
     UrlOpener& opener_;
