@@ -2,6 +2,7 @@
 
 #include "platform/FileIo.h"
 #include "text/Cp932.h"
+#include "text/Utf16.h"
 
 #include <charconv>
 #include <system_error>
@@ -12,6 +13,8 @@ namespace pelmor {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
 
 std::string_view TrimBlanks(std::string_view text)
 {
@@ -165,28 +168,60 @@ std::string SetProfileValue(std::string_view fileText, std::string_view section,
     return out;
 }
 
+ProfileText DecodeProfileText(std::string fileBytes)
+{
+    ProfileText content;
+    const std::string_view bytes(fileBytes);
+    if (bytes.starts_with(kUtf16LeMark)) {
+        content.encoding = ProfileEncoding::Utf16Le;
+        const std::string_view units = bytes.substr(kUtf16LeMark.size());
+        content.text = Utf16LeToUtf8(units);
+        if (units.size() % 2 != 0)
+            content.oddByte = units.substr(units.size() - 1);
+    } else if (bytes.starts_with(kUtf8Mark)) {
+        content.encoding = ProfileEncoding::Utf8;
+        content.text = bytes.substr(kUtf8Mark.size());
+    } else {
+        content.text = std::move(fileBytes);
+    }
+    return content;
+}
+
+std::string EncodeProfileText(const ProfileText& content)
+{
+    switch (content.encoding) {
+    case ProfileEncoding::Utf8:
+        return std::string(kUtf8Mark) + content.text;
+    case ProfileEncoding::Utf16Le:
+        return std::string(kUtf16LeMark) + Utf8ToUtf16Le(content.text) + content.oddByte;
+    case ProfileEncoding::Plain:
+        break;
+    }
+    return content.text;
+}
+
 ProfileFile::ProfileFile(std::filesystem::path file) : file_(std::move(file))
 {
     if (auto bytes = ReadFileBytes(file_)) {
-        text_ = std::move(*bytes);
+        content_ = DecodeProfileText(std::move(*bytes));
     } else {
         // A file that is there but cannot be read is not replaced by one
         // that holds only what this program writes.
         std::error_code error;
         readable_ = !std::filesystem::exists(file_, error) && !error;
     }
-    saved_ = text_;
+    saved_ = content_.text;
 }
 
 int ProfileFile::ReadInt(std::string_view section, std::string_view key, int defaultValue) const
 {
-    const auto value = FindProfileValue(text_, section, key);
+    const auto value = FindProfileValue(content_.text, section, key);
     return value ? ParseProfileInt(*value, defaultValue) : defaultValue;
 }
 
 void ProfileFile::WriteInt(std::string_view section, std::string_view key, int value)
 {
-    text_ = SetProfileValue(text_, section, key, std::to_string(value));
+    content_.text = SetProfileValue(content_.text, section, key, std::to_string(value));
 }
 
 bool ProfileFile::Save()
@@ -194,11 +229,11 @@ bool ProfileFile::Save()
     if (!readable_)
         return false;
     // Values written as they stand leave the file as it is.
-    if (text_ == saved_)
+    if (content_.text == saved_)
         return true;
-    if (!ReplaceFileAtomically(file_, text_))
+    if (!ReplaceFileAtomically(file_, EncodeProfileText(content_)))
         return false;
-    saved_ = text_;
+    saved_ = content_.text;
     return true;
 }
 

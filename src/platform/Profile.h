@@ -9,6 +9,14 @@
 // Windows writes them; lines ending in a lone LF read as well. Lines whose
 // first non-blank character is ";" are comments. When a section or a key
 // appears twice, the first one counts.
+//
+// A file may start with a byte-order mark, as Notepad saves one: after a
+// UTF-8 mark (EF BB BF) the text is UTF-8, after a UTF-16 LE mark (FF FE)
+// UTF-16 LE, and a write keeps the mark and the encoding. The functions
+// work on such a text in UTF-8: the section and key names and the values
+// the program uses are ASCII, the same bytes in code page 932 and UTF-8,
+// and they match the same lines in either; every line the program does not
+// write keeps its bytes.
 
 #include <filesystem>
 #include <optional>
@@ -29,11 +37,35 @@ std::optional<std::string> FindProfileValue(std::string_view fileText, std::stri
 std::string SetProfileValue(std::string_view fileText, std::string_view section,
                             std::string_view key, std::string_view value);
 
+enum class ProfileEncoding {
+    Plain,   // no byte-order mark: the bytes as they stand (code page 932)
+    Utf8,    // UTF-8 after its mark
+    Utf16Le, // UTF-16 LE after its mark
+};
+
+// A settings file's content as the profile functions work on it.
+struct ProfileText {
+    ProfileEncoding encoding = ProfileEncoding::Plain;
+    // Without the mark; a UTF-16 text in UTF-8, a surrogate without its
+    // partner in a form of its own (see text/Utf16.h).
+    std::string text;
+    // The odd last byte of a UTF-16 file, which holds no character: kept,
+    // after the text, where it was.
+    std::string oddByte;
+};
+
+// The file's bytes as text. EncodeProfileText gives back the same bytes.
+ProfileText DecodeProfileText(std::string fileBytes);
+
+// The bytes of a file that holds `content`, with its mark and encoding.
+std::string EncodeProfileText(const ProfileText& content);
+
 // An initialisation file read once, for several values: reads and writes
 // work on the text as read, and Save replaces the file with it.
 class ProfileFile {
 public:
-    // Reads the file; a missing or unreadable file reads as empty.
+    // Reads the file; a missing or unreadable file reads as empty, and is
+    // written without a byte-order mark.
     explicit ProfileFile(std::filesystem::path file);
 
     // Reads an integer; `defaultValue` when the section or key is missing
@@ -53,8 +85,8 @@ public:
 
 private:
     std::filesystem::path file_;
-    std::string text_;
-    std::string saved_; // what the file holds
+    ProfileText content_;
+    std::string saved_; // the text that the file holds
     bool readable_ = true;
 };
 

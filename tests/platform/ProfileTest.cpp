@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
+#include <string_view>
 
 namespace pelmor {
 namespace {
@@ -118,6 +120,84 @@ TEST(ProfileFile, SaveCreatesTheFileAndKeepsTheSign)
     EXPECT_EQ(ReadBytes(file), "[Setup]\r\nLeft=-1280\r\nTop=0\r\n");
     EXPECT_EQ(ProfileFile(file).ReadInt("Setup", "Left", 5), -1280);
     EXPECT_EQ(ProfileFile(file).ReadInt("setup", "TOP", 5), 0);
+}
+
+// Each UTF-16 unit as two bytes, low first.
+std::string Utf16Le(std::u16string_view text)
+{
+    std::string bytes;
+    for (const char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
+std::string Bytes(std::u8string_view text)
+{
+    return std::string(text.begin(), text.end());
+}
+
+// A file saved with a byte-order mark, as Notepad saves it, is read past
+// the mark and written back with it, in its own encoding: the section is
+// found (not added a second time) and the lines that hold no written key
+// keep their bytes, characters that code page 932 cannot hold included.
+TEST(ProfileFile, FileWithAByteOrderMarkIsReadAndWrittenInItsEncoding)
+{
+    const std::string utf8 = "\xEF\xBB\xBF";
+    const std::string utf16 = "\xFF\xFE";
+    struct Case {
+        const char* what;
+        std::string before;
+        int left;
+        std::string after; // once Left is 5 and Top 7
+    };
+    const Case cases[] = {
+        // The second byte of "あ" read as code page 932 would take the "]".
+        {"UTF-8", utf8 + Bytes(u8"[Setup]\r\nLeft=12\r\n; 窓 😀\r\n[あ]\r\nTop=3\r\n"), 12,
+         utf8 + Bytes(u8"[Setup]\r\nLeft=5\r\nTop=7\r\n; 窓 😀\r\n[あ]\r\nTop=3\r\n")},
+        {"UTF-8 mark only", utf8, 99, utf8 + "[Setup]\r\nLeft=5\r\nTop=7\r\n"},
+        // ഊ (U+0D0A) is the bytes LF CR; 嬀 (U+5B00) NUL and "[".
+        {"UTF-16", utf16 + Utf16Le(u"[Setup]\r\nLeft=12\r\n; 窓 😀 ഊ\r\n[嬀]\r\nTop=3\r\n"), 12,
+         utf16 + Utf16Le(u"[Setup]\r\nLeft=5\r\nTop=7\r\n; 窓 😀 ഊ\r\n[嬀]\r\nTop=3\r\n")},
+        {"UTF-16 mark only", utf16, 99, utf16 + Utf16Le(u"[Setup]\r\nLeft=5\r\nTop=7\r\n")},
+        // Surrogates without their partners, and an odd last byte: kept.
+        {"broken UTF-16", utf16 + Utf16Le(u"; \xDE00\xD83D\r\n[Setup]\r\nLeft=12") + "\x41", 12,
+         utf16 + Utf16Le(u"; \xDE00\xD83D\r\n[Setup]\r\nLeft=5\r\nTop=7\r\n") + "\x41"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const auto file = dir / "Pelmor.ini";
+        WriteBytes(file, c.before);
+        ProfileFile profile(file);
+        EXPECT_EQ(profile.ReadInt("Setup", "Left", 99), c.left);
+        EXPECT_EQ(profile.ReadInt("Setup", "Top", 99), 99);
+        profile.WriteInt("Setup", "Left", 5);
+        profile.WriteInt("Setup", "Top", 7);
+        ASSERT_TRUE(profile.Save());
+        EXPECT_EQ(Hex(ReadBytes(file)), Hex(c.after));
+        EXPECT_EQ(ProfileFile(file).ReadInt("setup", "top", 99), 7);
+    }
+}
+
+// Whatever the bytes, a file read and written back unchanged is the same
+// file: a mark with nothing valid after it, a UTF-16 BE mark (not one of
+// the encodings read: the bytes as they stand), a text without any mark.
+TEST(ProfileText, DecodedAndEncodedGivesTheSameBytes)
+{
+    using namespace std::string_literals;
+    const std::string files[] = {
+        "\xEF\xBB\xBF\xEF\xBB\xBF\xFF[Setup]"s,
+        "\xFF\xFE\x00"s,
+        "\xFF\xFE\x00\xD8\x00\xDC\x00\xDC\x00\xD8\x0A"s,
+        "\xFE\xFF\x00[\x00S"s,
+        "\xEF\xBB[Setup]\r\n\x81"s,
+    };
+    for (const std::string& bytes : files) {
+        SCOPED_TRACE(Hex(bytes));
+        EXPECT_EQ(Hex(EncodeProfileText(DecodeProfileText(bytes))), Hex(bytes));
+    }
 }
 
 TEST(ProfileFile, FailedSaveLeavesTheFileWhole)

@@ -1,8 +1,12 @@
 #include "settings/Settings.h"
 
 #include "TestFiles.h"
+#include "text/Utf16.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
 
 namespace pelmor {
 namespace {
@@ -78,6 +82,38 @@ TEST(Settings, ReadsTheFileOnceAndSavesOverItsLatestText)
     settings.SaveSettings({1, 2, 3, 4}, 2, 0);
     EXPECT_EQ(ReadBytes(settings.File()), "[Setup]\r\nLeft=1\r\nDonationsLink=0\r\nTop=2\r\nRight=3\r\n"
                                           "Bottom=4\r\nPelmorJob=2\r\nDistSort=0\r\n[Mine]\r\nx=1\r\n");
+}
+
+// A settings file saved from Notepad with a byte-order mark: the values are
+// read, and the start and the close write them into its one [Setup] in its
+// encoding, every other line as it was.
+TEST(Settings, FileWithAByteOrderMarkKeepsItsEncodingAndItsSection)
+{
+    const auto bytes = [](std::u8string_view text) { return std::string(text.begin(), text.end()); };
+    const std::string head = bytes(u8"[Setup]\r\nLeft=5\r\nTop=-7\r\n");
+    const std::string tail = bytes(u8"; 窓の位置 😀\r\n[他]\r\nx=1\r\n");
+    const struct {
+        const char* what;
+        std::string (*file)(std::string_view utf8);
+    } encodings[] = {
+        {"UTF-8", [](std::string_view utf8) { return "\xEF\xBB\xBF" + std::string(utf8); }},
+        {"UTF-16 LE", [](std::string_view utf8) { return "\xFF\xFE" + Utf8ToUtf16Le(utf8); }},
+    };
+    for (const auto& encoding : encodings) {
+        SCOPED_TRACE(encoding.what);
+        TempDir dir;
+        const Settings settings(dir / "Pelmor.ini");
+        WriteBytes(settings.File(), encoding.file(head + tail));
+        EXPECT_EQ(settings.ReadDonationsLink(), 1);
+        EXPECT_EQ(Hex(ReadBytes(settings.File())), Hex(encoding.file(head + "DonationsLink=1\r\n" + tail)));
+        EXPECT_EQ(settings.ReadSavedRect(), (SavedRect{5, -7, 639, 319}));
+
+        settings.SaveSettings({1, 2, 3, 4}, 2, 0);
+        const std::string saved = "[Setup]\r\nLeft=1\r\nTop=2\r\nDonationsLink=1\r\nRight=3\r\nBottom=4\r\n"
+                                  "PelmorJob=2\r\nDistSort=0\r\n";
+        EXPECT_EQ(Hex(ReadBytes(settings.File())), Hex(encoding.file(saved + tail)));
+        EXPECT_EQ(Settings(settings.File()).ReadSavedRect(), (SavedRect{1, 2, 3, 4}));
+    }
 }
 
 TEST(Settings, MissingFileSectionOrKeyGivesTheDefaults)
