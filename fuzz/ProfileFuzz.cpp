@@ -1,9 +1,13 @@
-// The settings file's profile functions: after SetProfileValue, the key
-// reads back as the value written; every other key of the file reads as it
-// did; and writing the same value again leaves the text as it is (the
-// program relies on that to skip rewriting an unchanged file).
+// The settings file's profile functions: the file's bytes, read as text
+// (past a byte-order mark; a UTF-16 text in UTF-8) and written back
+// unchanged, are the same bytes; after SetProfileValue the key reads back as the value
+// written, also once the text has been written back in the file's encoding
+// and read again; every other key of the file reads as it did; and writing
+// the same value again leaves the text as it is (the program relies on that
+// to skip rewriting an unchanged file).
 //
-// Input: the file's text, NUL, section, NUL, key, NUL, value. The names
+// Input: the file's bytes, NUL, section, NUL, key, NUL, value (the file's
+// bytes may hold NULs: the last three NULs part the fields). The names
 // and the value are first made into ones that a profile line can hold: no
 // line breaks, no blanks around them, no "=" in the key, a key that does
 // not start a comment or a section header, a section name without "]".
@@ -11,6 +15,7 @@
 #include "FuzzSupport.h"
 #include "platform/Profile.h"
 #include "text/Cp932.h"
+#include "text/Utf16.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -102,6 +107,13 @@ Names NamesIn(std::string_view text)
     return names;
 }
 
+// True when a file in `encoding` holds `text` as it is: a UTF-16 file
+// holds only what converts to UTF-16 and back unchanged.
+bool Holds(pelmor::ProfileEncoding encoding, std::string_view text)
+{
+    return encoding != pelmor::ProfileEncoding::Utf16Le || pelmor::Utf16LeToUtf8(pelmor::Utf8ToUtf16Le(text)) == text;
+}
+
 std::string Value(const std::optional<std::string>& value)
 {
     return value ? Shown(*value) : "(none)";
@@ -120,7 +132,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fields[i] = input.substr(nul + 1);
         input = input.substr(0, nul);
     }
-    const std::string_view before = input;
+    const pelmor::ProfileText file = pelmor::DecodeProfileText(std::string(input));
+    const std::string reencoded = pelmor::EncodeProfileText(file);
+    PELMOR_FUZZ_CHECK(reencoded == input, "the file " + Shown(input) + " read and written back is " + Shown(reencoded));
+    const std::string_view before = file.text;
     const std::string section = Trimmed(Without(fields[0], "\r\n"));
     std::string key = Trimmed(Without(fields[1], "\r\n="));
     if (!key.empty() && (key.front() == ';' || key.front() == '['))
@@ -139,6 +154,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<std::string> read = pelmor::FindProfileValue(after, section, key);
     PELMOR_FUZZ_CHECK(read == value, "read back " + Value(read) + " after setting " + what());
     PELMOR_FUZZ_CHECK(pelmor::SetProfileValue(after, section, key, value) == after, "setting again " + what());
+
+    if (Holds(file.encoding, section) && Holds(file.encoding, key) && Holds(file.encoding, value)) {
+        pelmor::ProfileText written = file;
+        written.text = after;
+        const pelmor::ProfileText reread = pelmor::DecodeProfileText(pelmor::EncodeProfileText(written));
+        PELMOR_FUZZ_CHECK(reread.encoding == file.encoding && reread.text == after && reread.oddByte == file.oddByte,
+                          "written back and read again as " + Shown(reread.text) + " after setting " + what());
+    }
 
     // The names as they stand in the file, and the set key and section
     // crossed with the file's sections and keys.

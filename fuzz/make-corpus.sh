@@ -13,6 +13,12 @@ cp932() {
   printf "$2" | iconv -f UTF-8 -t CP932 > "$1"
 }
 
+# u16 FORMAT: printf's FORMAT in UTF-16 LE, without a mark.
+u16() {
+  # shellcheck disable=SC2059
+  printf "$1" | iconv -f UTF-8 -t UTF-16LE
+}
+
 ini='[Setup]\r\nDonationsLink=1\r\nLeft=120\r\nTop=80\r\nRight=760\r\nBottom=590\r\nPelmorJob=0\r\nDistSort=1\r\n'
 
 cp932 list_files/callers.lst '山田太郎\r\n佐藤花子\r\n株式会社ソニー表計算\r\nＡＢＣ商事\r\n鈴木 一郎\r\n'
@@ -24,6 +30,11 @@ cp932 profile/set-case-folded "; Pelmor\r\n[setup]\r\n  left = 10 \r\nDistSort=0
 cp932 profile/new-key "${ini}"'\x00Setup\x00Window\x00最大化'
 cp932 profile/new-section '[Setup]\r\nPelmorJob=2'"\x00Recent\x00Caller\x00山田太郎"
 cp932 profile/empty-file '\x00Setup\x00PelmorJob\x001'
+# A UTF-8 file with its mark, as Notepad saves it: the text stays UTF-8.
+{ printf '\xef\xbb\xbf[Setup]\r\nLeft=120\r\n; 窓の位置 😀\r\n[あ]\r\nTop=1\r\n'; printf '\x00Setup\x00Top\x0080'; } > profile/utf8-mark
+{ printf '\xff\xfe'; u16 "${ini}"'; 窓の位置 😀\r\n'; printf '\x00Setup\x00Left\x00-32000'; } > profile/utf16-le
+# A surrogate without its partner, and an odd last byte ("A").
+{ printf '\xff\xfe'; u16 '[Setup]\r\n; '; printf '\x3d\xd8'; u16 '\r\nLeft=1'; printf 'A\x00Setup\x00Top\x005'; } > profile/utf16-broken
 
 cp932 text/names '山田太郎\x00やまだたろう\x00ヤマダタロウ'
 cp932 text/letters 'ＡＢＣabc\x00ａｂｃABC\x00abcＡＢＣ'
