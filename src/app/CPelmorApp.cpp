@@ -43,8 +43,8 @@ int CPelmorApp::ExitInstance()
 }
 
 // Saves that were cut off (the process killed, the power gone) leave their
-// unfinished new files beside the four files. Holding the lock, this copy
-// knows that no other is saving now.
+// unfinished new files beside the four files. Only old ones go: a copy on
+// another desk that shares the folder may be saving now.
 void CPelmorApp::RemoveSaveLeftovers() const
 {
     for (const std::string_view list : {kWhiteListFileName, kBlackListFileName, kDestListFileName})

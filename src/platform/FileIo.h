@@ -46,14 +46,18 @@ inline std::optional<std::string> ReadFileBytes(const std::filesystem::path& pat
 // `path` once every byte is on disk, then makes the rename itself durable,
 // so a crash, a power cut or a full disk never leaves a cut-off file and a
 // confirmed save stays saved. On failure `path` is untouched and the result
-// is false. The new file is named `path` + "." + six letters or digits
-// until it is renamed.
+// is false. The new file keeps the replaced file's mode, and its group where
+// the user may set it. Until it is renamed it is named `path` + "." + six
+// letters or digits + ".pelmor-tmp", a name no person would give a file.
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// How the temporary name of a replacement ends.
+constexpr std::string_view kReplaceTemporaryEnding = ".pelmor-tmp";
+
 // Removes what interrupted replacements of `path` left beside it: regular
-// files named as ReplaceFileAtomically names its new files, and nothing
-// else. Only while this program holds the single-instance lock may it
-// assume that no other copy is in the middle of a save.
+// files named as ReplaceFileAtomically names its new files, last written
+// longer ago than any save takes, and nothing else. A younger one may be
+// the save in flight of another copy (another desk on a shared folder).
 void RemoveReplaceLeftovers(const std::filesystem::path& path);
 
 // True when `candidate` is a name that ReplaceFileAtomically gives its new

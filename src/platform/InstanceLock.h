@@ -16,7 +16,8 @@ public:
     // True when this process now holds the lock, false when another copy
     // holds it. The test and the taking are one atomic step, and the system
     // drops the lock when the process ends, however it ends. Where the lock
-    // cannot be made at all the program runs without the guard (true).
+    // cannot be made at all, or what stands under its name is not a file of
+    // this user's own, the program runs without the guard (true).
     bool TryAcquire();
 
 private:

@@ -11,8 +11,13 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <cerrno>
 #include <fcntl.h>
+#include <functional>
+#include <grp.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -170,6 +175,74 @@ TEST(ReplaceFileAtomically, KeepsThePermissionsOfTheReplacedFile)
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+// Runs `body` in a child process as user 2002, whose groups are 2002 and
+// 3000 (the group that shares a folder), and returns its result. Root only.
+bool AsMemberOfGroup3000(const std::function<bool()>& body)
+{
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        const gid_t groups[] = {3000};
+        if (setgroups(1, groups) != 0 || setgid(2002) != 0 || setuid(2002) != 0)
+            _exit(2);
+        _exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A list in a folder that a group shares, saved by another member of the
+// group: the new file keeps the list's group and mode, so that the others
+// can still read it. A group the saver is not in cannot be given: the save
+// goes on, and the file gets the saver's group, or the folder's where the
+// folder is setgid.
+TEST(ReplaceFileAtomically, KeepsTheGroupOfTheReplacedFileWhereTheSaverMaySetIt)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to make files of other users and groups";
+    struct Case {
+        const char* what;
+        gid_t oldGroup;
+        mode_t oldMode;
+        mode_t folderMode;
+        gid_t newGroup;
+        mode_t newMode;
+    };
+    const Case cases[] = {
+        {"a group of the saver's", 3000, 0660, 0775, 3000, 0660},
+        {"setgid, which a change of group after it would clear", 3000, 02770, 0775, 3000, 02770},
+        {"a group the saver is not in", 4000, 0640, 0775, 2002, 0640},
+        {"a group the saver is not in, setgid folder", 4000, 0640, 02775, 3000, 0640},
+    };
+    TempDir dir;
+    fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = dir / ("shared" + std::to_string(n++));
+        const fs::path list = folder / "PelmorWhite.lst";
+        fs::create_directory(folder);
+        ASSERT_EQ(chown(folder.c_str(), 0, 3000), 0);
+        ASSERT_EQ(chmod(folder.c_str(), c.folderMode), 0);
+        WriteBytes(list, "old\r\n");
+        ASSERT_EQ(chown(list.c_str(), 2001, c.oldGroup), 0);
+        ASSERT_EQ(chmod(list.c_str(), c.oldMode), 0);
+
+        EXPECT_TRUE(AsMemberOfGroup3000([&] { return ReplaceFileAtomically(list, "new\r\n"); }));
+
+        EXPECT_EQ(ReadBytes(list), "new\r\n");
+        struct stat saved {};
+        ASSERT_EQ(stat(list.c_str(), &saved), 0);
+        EXPECT_EQ(saved.st_uid, 2002u);
+        EXPECT_EQ(saved.st_gid, c.newGroup);
+        EXPECT_EQ(saved.st_mode & 07777, c.newMode);
+    }
+}
+
 #endif
 
 TEST(ReplaceFileAtomically, FailureLeavesTheOldFileWhole)
@@ -222,29 +295,56 @@ TEST(ReplaceFileAtomically, ARenameThatFailsLeavesNoTemporaryFile)
 #endif
 }
 
-// An interrupted save leaves "NAME.XXXXXX" beside NAME. Only such names of
-// the file asked for go; look-alikes, other files' leftovers and anything
-// that is not a regular file stay.
-TEST(RemoveReplaceLeftovers, RemovesOnlyTheLeftoversOfThatFile)
+// An interrupted save leaves "NAME.XXXXXX.pelmor-tmp" beside NAME. Only
+// such names of the file asked for go, and only once they are old enough
+// that no save (another copy's, on a shared folder) can still be writing
+// them; look-alikes, names a person gives (NAME.backup), other files'
+// leftovers and anything that is not a regular file stay.
+TEST(RemoveReplaceLeftovers, RemovesOnlyOldLeftoversOfThatFile)
 {
     TempDir dir;
-    const std::set<std::string> leftovers = {"PelmorWhite.lst.a1B2c3", "PelmorWhite.lst.XXXXXX"};
+    const std::set<std::string> leftovers = {"PelmorWhite.lst.a1B2c3.pelmor-tmp", "PelmorWhite.lst.XXXXXX.pelmor-tmp"};
     const std::set<std::string> kept = {
-        "PelmorWhite.lst",         "PelmorWhite.lst.bak",     "PelmorWhite.lst.a1B2c3d",
-        "PelmorWhite.lst.a1-2c3",  "PelmorWhite.lsta1B2c3",   "PelmorDist.lst.a1B2c3",
-        "xPelmorWhite.lst.a1B2c3", "PelmorWhite.lst.a1B2c3.x",
+        "PelmorWhite.lst",
+        "PelmorWhite.lst.bak",
+        "PelmorWhite.lst.backup",
+        "PelmorWhite.lst.a1B2c3",
+        "PelmorWhite.lst.a1B2c3d.pelmor-tmp",
+        "PelmorWhite.lst.a1-2c3.pelmor-tmp",
+        "PelmorWhite.lsta1B2c3.pelmor-tmp",
+        "PelmorWhite.lst.a1B2c3pelmor-tmp",
+        "PelmorWhite.lst.a1B2c3.pelmor-tmp.x",
+        "PelmorWhite.lst.a1B2c3.pelmor-tm",
+        "PelmorDist.lst.a1B2c3.pelmor-tmp",
+        "xPelmorWhite.lst.a1B2c3.pelmor-tmp",
     };
-    for (const std::string& name : leftovers)
+    // Leftovers of the right name that a save may still be writing.
+    const std::set<std::string> young = {"PelmorWhite.lst.Fresh0.pelmor-tmp", "PelmorWhite.lst.Nine00.pelmor-tmp"};
+    const fs::file_time_type now = fs::file_time_type::clock::now();
+    const auto setAge = [&](const std::string& name, std::chrono::minutes age) {
+        fs::last_write_time(dir / name, now - age);
+    };
+    for (const std::string& name : leftovers) {
         WriteBytes(dir / name, "partial");
-    for (const std::string& name : kept)
+        setAge(name, std::chrono::minutes(11));
+    }
+    for (const std::string& name : kept) {
         WriteBytes(dir / name, "keep");
-    fs::create_directory(dir / "PelmorWhite.lst.folder");
+        setAge(name, std::chrono::minutes(11));
+    }
+    WriteBytes(dir / "PelmorWhite.lst.Fresh0.pelmor-tmp", "being written");
+    WriteBytes(dir / "PelmorWhite.lst.Nine00.pelmor-tmp", "being written");
+    setAge("PelmorWhite.lst.Nine00.pelmor-tmp", std::chrono::minutes(9));
+    fs::create_directory(dir / "PelmorWhite.lst.folder.pelmor-tmp");
+    setAge("PelmorWhite.lst.folder.pelmor-tmp", std::chrono::minutes(11));
     std::set<std::string> expected = kept;
-    expected.insert("PelmorWhite.lst.folder");
+    expected.insert(young.begin(), young.end());
+    expected.insert("PelmorWhite.lst.folder.pelmor-tmp");
 #ifndef _WIN32
-    // (The C++ library of the Windows build cannot make links.)
-    fs::create_symlink(dir / "PelmorWhite.lst", dir / "PelmorWhite.lst.link01");
-    expected.insert("PelmorWhite.lst.link01");
+    // (The C++ library of the Windows build cannot make links.) The link
+    // names an old file.
+    fs::create_symlink(dir / "PelmorWhite.lst", dir / "PelmorWhite.lst.link01.pelmor-tmp");
+    expected.insert("PelmorWhite.lst.link01.pelmor-tmp");
 #endif
 
     RemoveReplaceLeftovers(dir / "PelmorWhite.lst");
@@ -254,10 +354,39 @@ TEST(RemoveReplaceLeftovers, RemovesOnlyTheLeftoversOfThatFile)
         present.insert(entry.path().filename().string());
     EXPECT_EQ(present, expected);
     EXPECT_EQ(ReadBytes(dir / "PelmorWhite.lst"), "keep");
+    for (const std::string& name : young)
+        EXPECT_EQ(ReadBytes(dir / name), "being written") << name;
 
     // A missing folder is no error.
     RemoveReplaceLeftovers(dir / "missing" / "PelmorWhite.lst");
 }
+
+#ifndef _WIN32
+// The name a save gives its new file, seen as the save makes it, is one
+// that the clean-up of leftovers knows.
+TEST(ReplaceFileAtomically, NamesItsNewFileAsTheCleanUpKnowsIt)
+{
+    TempDir dir;
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, dir.Path().c_str(), IN_CREATE), 0);
+    ASSERT_TRUE(ReplaceFileAtomically(dir / "PelmorWhite.lst", "new"));
+    alignas(inotify_event) char events[4096];
+    const ssize_t n = read(watch, events, sizeof events);
+    close(watch);
+    std::vector<std::string> created;
+    for (ssize_t at = 0; at < n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+        if (event->len > 0)
+            created.emplace_back(event->name);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_TRUE(IsReplaceTemporaryName(created[0], "PelmorWhite.lst")) << created[0];
+    EXPECT_EQ(created[0].substr(0, 16), "PelmorWhite.lst.");
+    EXPECT_EQ(created[0].substr(created[0].size() - 11), ".pelmor-tmp");
+}
+#endif
 
 } // namespace
 } // namespace pelmor

@@ -12,8 +12,17 @@
 #else
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
+#include <vector>
 #endif
 
 namespace pelmor {
@@ -116,22 +125,139 @@ TEST_F(InstanceLockTest, LockDiesWithAKilledProcess)
     close(ready[1]);
 }
 
-TEST_F(InstanceLockTest, WithoutRuntimeDirectoryUsesAPerUserFileInTheTemporaryDirectory)
-{
-    unsetenv("XDG_RUNTIME_DIR");
-    const char* oldTmp = std::getenv("TMPDIR");
-    const std::string saved = oldTmp ? oldTmp : "";
-    setenv("TMPDIR", runtime_.Path().c_str(), 1);
+// Without a runtime directory the lock file goes into the temporary
+// directory ($TMPDIR), here a folder of the test's own.
+class InstanceLockInTempDirTest : public InstanceLockTest {
+protected:
+    void SetUp() override
+    {
+        unsetenv("XDG_RUNTIME_DIR");
+        if (const char* tmp = std::getenv("TMPDIR"))
+            savedTmp_ = tmp;
+        setenv("TMPDIR", runtime_.Path().c_str(), 1);
+    }
+    void TearDown() override
+    {
+        if (savedTmp_)
+            setenv("TMPDIR", savedTmp_->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+    }
 
+    std::filesystem::path LockFile() const
+    {
+        return runtime_ / (name_ + "-" + std::to_string(getuid()) + ".lock");
+    }
+
+    std::optional<std::string> savedTmp_;
+};
+
+TEST_F(InstanceLockInTempDirTest, UsesAPerUserFileInTheTemporaryDirectory)
+{
     InstanceLock lock(name_);
     EXPECT_TRUE(lock.TryAcquire());
     EXPECT_FALSE(InstanceLock(name_).TryAcquire());
-    EXPECT_TRUE(std::filesystem::exists(runtime_ / (name_ + "-" + std::to_string(getuid()) + ".lock")));
+    EXPECT_TRUE(std::filesystem::exists(LockFile()));
+}
 
-    if (oldTmp)
-        setenv("TMPDIR", saved.c_str(), 1);
-    else
-        unsetenv("TMPDIR");
+// What a look at the entry itself (not where a link leads) shows of it.
+std::tuple<mode_t, uid_t, off_t, time_t, long> Snapshot(const std::filesystem::path& path)
+{
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0)
+        return {};
+    return {info.st_mode, info.st_uid, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
+}
+
+// Another process that opens `path` and holds a lock on it until it goes.
+class ForeignHolder {
+public:
+    explicit ForeignHolder(const std::filesystem::path& path)
+    {
+        int ready[2];
+        if (pipe(ready) != 0)
+            return;
+        child_ = fork();
+        if (child_ == 0) {
+            const int fd = open(path.c_str(), O_RDWR | O_NONBLOCK);
+            const char answer = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
+            (void)!write(ready[1], &answer, 1);
+            pause();
+            _exit(0);
+        }
+        char answer = 0;
+        held_ = child_ > 0 && read(ready[0], &answer, 1) == 1 && answer == 'y';
+        close(ready[0]);
+        close(ready[1]);
+    }
+    ~ForeignHolder()
+    {
+        if (child_ > 0) {
+            kill(child_, SIGKILL);
+            waitpid(child_, nullptr, 0);
+        }
+    }
+    ForeignHolder(const ForeignHolder&) = delete;
+    ForeignHolder& operator=(const ForeignHolder&) = delete;
+
+    bool Held() const { return held_; }
+
+private:
+    pid_t child_ = -1;
+    bool held_ = false;
+};
+
+// In the shared temporary directory another user can put something under
+// the lock's name first and hold a lock on it. Only a regular file of the
+// user's own is a lock: with anything else the program starts without the
+// guard, and leaves what it found as it was.
+TEST_F(InstanceLockInTempDirTest, WhatAnotherUserPutUnderTheNameDoesNotStopTheStart)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        std::string what;
+        std::function<void(const fs::path& lockFile)> make;
+        fs::path held; // what the other process holds locked
+    };
+    const fs::path elsewhere = runtime_ / "elsewhere";
+    std::vector<Case> cases;
+    cases.push_back({"a pipe", [](const fs::path& lockFile) { ASSERT_EQ(mkfifo(lockFile.c_str(), 0666), 0); }, {}});
+    cases.push_back({"a link to a file",
+                     [&](const fs::path& lockFile) {
+                         test::WriteBytes(elsewhere, "theirs");
+                         fs::create_symlink(elsewhere, lockFile);
+                     },
+                     elsewhere});
+    if (geteuid() == 0) {
+        cases.push_back({"a file of another user, open to all",
+                         [](const fs::path& lockFile) {
+                             test::WriteBytes(lockFile, "theirs");
+                             ASSERT_EQ(chown(lockFile.c_str(), 65534, 65534), 0);
+                             ASSERT_EQ(chmod(lockFile.c_str(), 0666), 0);
+                         },
+                         {}});
+    } else {
+        std::cout << "(not root: no file of another user can be made, that case is left out)\n";
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(LockFile());
+        fs::remove(elsewhere);
+        c.make(LockFile());
+        const fs::path held = c.held.empty() ? LockFile() : c.held;
+        const ForeignHolder holder(held);
+        ASSERT_TRUE(holder.Held());
+        const auto lockFileBefore = Snapshot(LockFile());
+        const auto heldBefore = Snapshot(held);
+
+        EXPECT_TRUE(InstanceLock(name_).TryAcquire()) << "started without the guard";
+
+        EXPECT_EQ(Snapshot(LockFile()), lockFileBefore) << "what stands under the name is left as it was";
+        EXPECT_EQ(Snapshot(held), heldBefore) << "nothing written to it";
+        if (S_ISREG(std::get<0>(heldBefore))) {
+            EXPECT_EQ(test::ReadBytes(held), "theirs");
+        }
+    }
 }
 
 #endif

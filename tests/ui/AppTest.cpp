@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pelmor {
@@ -51,33 +52,46 @@ TEST_F(CPelmorAppTest, RunsTheMainWindowAndEnds)
     EXPECT_EQ(app.ExitInstance(), 0);
 }
 
-// What saves cut off by a kill left beside the four files: removed at the
-// next start, and nothing else.
-const std::vector<std::string> kLeftovers = {"PelmorWhite.lst.Ab12Cd", "PelmorBlack.lst.000000",
-                                             "PelmorDist.lst.zzZZ99", "Pelmor.ini.q1W2e3"};
-const std::vector<std::string> kOthers = {"PelmorWhite.lst", "PelmorWhite.lst.bak", "PelmorDist.lst.1",
-                                          "Other.lst.Ab12Cd", "notes.txt"};
+// What saves cut off by a kill left beside the four files, last written
+// eleven minutes ago: removed at the next start, and nothing else; not a
+// younger one, which may be another copy's save in flight, nor the names
+// of earlier versions' temporary files, which a person may use too.
+const std::vector<std::string> kLeftovers = {
+    "PelmorWhite.lst.Ab12Cd.pelmor-tmp", "PelmorBlack.lst.000000.pelmor-tmp", "PelmorDist.lst.zzZZ99.pelmor-tmp",
+    "Pelmor.ini.q1W2e3.pelmor-tmp"};
+const std::vector<std::string> kOthers = {"PelmorWhite.lst",        "PelmorWhite.lst.bak", "PelmorWhite.lst.backup",
+                                          "PelmorWhite.lst.Ab12Cd", "PelmorDist.lst.1",    "Other.lst.Ab12Cd.pelmor-tmp",
+                                          "notes.txt"};
+
+void WriteAgedFile(const std::filesystem::path& path, std::string_view bytes, std::chrono::minutes age)
+{
+    test::WriteBytes(path, bytes);
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - age);
+}
 
 TEST_F(CPelmorAppTest, TheNextStartRemovesWhatInterruptedSavesLeft)
 {
     for (const std::string& name : kLeftovers)
-        test::WriteBytes(data_ / name, "cut off");
+        WriteAgedFile(data_ / name, "cut off", std::chrono::minutes(11));
     for (const std::string& name : kOthers)
-        test::WriteBytes(data_ / name, "mine\r\n");
+        WriteAgedFile(data_ / name, "mine\r\n", std::chrono::minutes(11));
+    const std::string inFlight = "PelmorBlack.lst.Xy34Zw.pelmor-tmp";
+    test::WriteBytes(data_ / inFlight, "being written");
     CPelmorApp app(data_.Path(), data_ / "Pelmor.ini");
     app.InitInstance();
     for (const std::string& name : kLeftovers)
         EXPECT_FALSE(std::filesystem::exists(data_ / name)) << name;
     for (const std::string& name : kOthers)
         EXPECT_EQ(test::ReadBytes(data_ / name), "mine\r\n") << name;
+    EXPECT_EQ(test::ReadBytes(data_ / inFlight), "being written");
 }
 
 TEST_F(CPelmorAppTest, ASecondCopyEndsSilently)
 {
     InstanceLock running("Pelmor_Inspection");
     ASSERT_TRUE(running.TryAcquire());
-    // The running copy may be in the middle of a save.
-    test::WriteBytes(data_ / kLeftovers[0], "being written");
+    // Not even an old leftover goes: this copy does nothing at all.
+    WriteAgedFile(data_ / kLeftovers[0], "being written", std::chrono::minutes(11));
     CPelmorApp app(data_.Path(), data_ / "Pelmor.ini");
     EXPECT_FALSE(app.InitInstance());
     EXPECT_TRUE(opened_.empty()) << "no window";

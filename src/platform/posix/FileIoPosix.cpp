@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -106,22 +107,32 @@ FileContent ReadFileContent(const std::filesystem::path& path, std::size_t maxBy
 
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes)
 {
-    std::string temp = path.string() + ".XXXXXX";
-    FileDescriptor fd(mkstemp(temp.data()));
+    // Close-on-exec: a program started while the save is in flight must
+    // not keep the new file open.
+    std::string temp = path.string() + ".XXXXXX" + std::string(kReplaceTemporaryEnding);
+    FileDescriptor fd(mkostemps(temp.data(), static_cast<int>(kReplaceTemporaryEnding.size()), O_CLOEXEC));
     if (fd.Get() < 0)
         return false;
-    // The new file keeps the permissions of the regular file it replaces;
-    // a new file gets the usual ones (0666 less the umask) rather than
-    // mkstemp's 0600.
+    bool written = WriteAll(fd.Get(), bytes);
+    // The new file keeps the group and the permissions of the regular file
+    // it replaces, so that in a folder shared by a group the others can
+    // still read it. Only a group the user belongs to can be set; where
+    // that fails the save goes on, and the file keeps the group it was made
+    // with: the user's own, or the folder's when the folder is setgid.
+    // Both come after the writing and the group before the mode, since a
+    // write or a change of group can clear the setgid bit.
+    // A new file gets the usual permissions (0666 less the umask) rather
+    // than mkostemps's 0600.
     struct stat old {};
     if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        (void)!fchown(fd.Get(), static_cast<uid_t>(-1), old.st_gid);
         fchmod(fd.Get(), old.st_mode & 07777);
     } else {
         const mode_t mask = umask(0);
         umask(mask);
         fchmod(fd.Get(), 0666 & ~mask);
     }
-    const bool written = WriteAll(fd.Get(), bytes) && fsync(fd.Get()) == 0;
+    written = written && fsync(fd.Get()) == 0;
     if (!fd.Close() || !written || rename(temp.c_str(), path.c_str()) != 0) {
         unlink(temp.c_str());
         return false;

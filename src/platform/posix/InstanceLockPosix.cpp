@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -44,9 +45,19 @@ bool InstanceLock::TryAcquire()
     if (handle_)
         return true;
     const std::filesystem::path path = LockFilePath(name_);
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    // Where the lock cannot be made the program runs without the guard.
+    // In the shared temporary directory another user may have put a file
+    // or a pipe under the name first, and could hold a lock on it for ever:
+    // only a regular file of this user's own is a lock. O_NONBLOCK keeps a
+    // pipe from holding up the opening; nothing is ever written to the file.
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (fd < 0)
         return true;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid()) {
+        close(fd);
+        return true;
+    }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const bool heldByOther = errno == EWOULDBLOCK;
         close(fd);

@@ -57,7 +57,8 @@ bool WriteAll(HANDLE file, std::string_view bytes)
     return true;
 }
 
-// Six letters or digits, as RemoveReplaceLeftovers recognises them.
+// "." + six letters or digits + the ending, as RemoveReplaceLeftovers
+// recognises them.
 std::wstring TemporarySuffix()
 {
     static constexpr wchar_t kAlphabet[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -66,6 +67,8 @@ std::wstring TemporarySuffix()
     std::wstring suffix(L".");
     for (int i = 0; i < 6; ++i)
         suffix += kAlphabet[pick(random)];
+    // The ending is plain ASCII.
+    suffix.append(kReplaceTemporaryEnding.begin(), kReplaceTemporaryEnding.end());
     return suffix;
 }
 
@@ -120,7 +123,9 @@ FileContent ReadFileContent(const std::filesystem::path& path, std::size_t maxBy
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes)
 {
     // CREATE_NEW makes sure the temporary name is ours; a name taken
-    // already is drawn again.
+    // already is drawn again. Without security attributes the handle is
+    // not inherited by a program started meanwhile, and the file takes the
+    // access list that the folder passes on to new files.
     std::wstring temp;
     HANDLE created = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < 100 && created == INVALID_HANDLE_VALUE; ++attempt) {
