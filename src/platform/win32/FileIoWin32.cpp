@@ -73,13 +73,22 @@ std::wstring TemporarySuffix()
 }
 
 // Why an open failed: no such file, or what stands there is no regular
-// file (a folder, a busy pipe: both read as missing), or a file there that
-// cannot be read (no access, held by another program without sharing).
+// file (a folder, a busy pipe, a console without a console: all read as
+// missing); any other failure is a file there that cannot be read (no
+// access, held by another program without sharing, a file server that
+// does not answer), which is never replaced.
 FileState StateAfterFailedOpen(const std::filesystem::path& path, DWORD openError)
 {
-    if (openError == ERROR_FILE_NOT_FOUND || openError == ERROR_PATH_NOT_FOUND || openError == ERROR_PIPE_BUSY ||
-        openError == ERROR_INVALID_NAME)
+    switch (openError) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_PIPE_BUSY:
+    case ERROR_INVALID_HANDLE:
         return FileState::Missing;
+    default:
+        break;
+    }
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         return FileState::Missing;
