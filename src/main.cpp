@@ -1,5 +1,6 @@
 // Pelmor: the desktop's toolkit, then the application object's start and
-// exit. The command line is not used.
+// exit. The command line is not used. A signal to stop closes the windows
+// as a log-off does, so that the settings are kept.
 #include "app/CPelmorApp.h"
 #include "settings/SettingsFile.h"
 #include "framework/GuiApplication.h"
@@ -8,6 +9,7 @@
 int main(int argc, char** argv)
 {
     pelmor::GuiApplication gui(argc, argv);
+    const pelmor::SessionEndOnSignals sessionEnd;
     pelmor::CPelmorApp app(pelmor::ExecutableDirectory(), pelmor::LocateSettingsFile());
     app.InitInstance();
     return app.ExitInstance();

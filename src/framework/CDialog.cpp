@@ -1,8 +1,11 @@
 #include "framework/CDialog.h"
 
 #include "framework/DataExchange.h"
+#include "framework/GuiApplication.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace pelmor {
 namespace {
@@ -19,11 +22,28 @@ std::function<void(CDialog&)>& ModalHook()
     return hook;
 }
 
+// The dialogs whose windows exist, in the order they were opened: the
+// last one is the innermost of the nested modal runs.
+std::vector<CDialog*>& OpenDialogs()
+{
+    static std::vector<CDialog*> dialogs;
+    return dialogs;
+}
+
+void Forget(CDialog* dialog)
+{
+    std::vector<CDialog*>& open = OpenDialogs();
+    open.erase(std::remove(open.begin(), open.end(), dialog), open.end());
+}
+
 } // namespace
 
 CDialog::CDialog(const DialogTemplate& dialogTemplate, CDialog* owner) : template_(dialogTemplate), owner_(owner) {}
 
-CDialog::~CDialog() = default;
+CDialog::~CDialog()
+{
+    Forget(this);
+}
 
 void CDialog::SetMessageRecorder(std::function<void(std::string_view)> recorder)
 {
@@ -33,6 +53,26 @@ void CDialog::SetMessageRecorder(std::function<void(std::string_view)> recorder)
 void CDialog::SetModalHook(std::function<void(CDialog&)> hook)
 {
     ModalHook() = std::move(hook);
+}
+
+void CDialog::EndSession()
+{
+    for (;;) {
+        const std::vector<CDialog*>& open = OpenDialogs();
+        const auto innermost =
+            std::find_if(open.rbegin(), open.rend(), [](const CDialog* dialog) { return !dialog->destroyHandled_; });
+        if (innermost == open.rend())
+            return;
+        CDialog& dialog = **innermost;
+        if (!dialog.ended_)
+            dialog.Command(kIdCancel);
+        // A cancel command that the dialog refused would keep its modal run,
+        // and every one below it, going.
+        if (!dialog.ended_)
+            dialog.EndDialog(kIdCancel);
+        dialog.destroyHandled_ = true;
+        dialog.OnDestroy();
+    }
 }
 
 int CDialog::DoModal()
@@ -49,12 +89,15 @@ int CDialog::DoModal()
 void CDialog::Create()
 {
     ended_ = false;
+    destroyHandled_ = false;
     result_ = 0;
     comboItems_.clear();
     for (const ControlTemplate& control : template_.controls)
         if (control.kind == ControlKind::DropDownCombo || control.kind == ControlKind::DropListCombo)
             comboItems_.emplace(control.id, ComboBoxItems((control.styles & style::Sorted) != 0));
     backend_ = CreateDialogBackend(template_, *this, owner_ && owner_->backend_ ? owner_->backend_.get() : nullptr);
+    OpenDialogs().push_back(this);
+    SetSessionEndHandler(&CDialog::EndSession);
     // As the Windows dialog manager does: the window appears only once it
     // is initialised, so it never shows empty lists or its first place;
     // a dialog that ended while it was initialised never appears.
@@ -71,13 +114,21 @@ void CDialog::Destroy()
 {
     if (!backend_)
         return;
-    OnDestroy();
+    if (!destroyHandled_) {
+        destroyHandled_ = true;
+        OnDestroy();
+    }
+    Forget(this);
     backend_.reset();
     comboItems_.clear();
 }
 
 void CDialog::EndDialog(int result)
 {
+    // Once the session's end has cancelled a dialog and run its destroy
+    // handling, a handler still running below cannot turn it into an OK.
+    if (destroyHandled_)
+        return;
     ended_ = true;
     result_ = result;
     if (backend_)

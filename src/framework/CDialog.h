@@ -113,6 +113,16 @@ public:
     static void SetMessageRecorder(std::function<void(std::string_view)> recorder);
     static void SetModalHook(std::function<void(CDialog&)> hook);
 
+    // The desktop's session ends (a log-off, a shutdown, a signal to stop):
+    // every open dialog, the innermost first, gets its cancel command, as
+    // its キャンセル or its close box gives it, so that a dialog left open
+    // keeps nothing, and the main window closes as its close command closes
+    // it. Each one's destroy handling (the main window's saving of its
+    // settings) runs before this returns, since the process may be ended
+    // right after; the modal runs return as their event loops unwind.
+    // Called by the back end from the event loop.
+    static void EndSession();
+
 protected:
     // Message map: bind a handler to an event of a control.
     void OnClicked(int id, Handler handler);
@@ -156,6 +166,7 @@ private:
     std::map<std::pair<int, ControlEvent>, Handler> handlers_;
     std::map<int, ComboBoxItems> comboItems_;
     bool ended_ = false;
+    bool destroyHandled_ = false;  // OnDestroy has run for this opening
     int result_ = 0;
 };
 

@@ -21,6 +21,29 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// What the back end runs when the desktop's session ends (a log-off, a
+// shutdown) or one of the signals below arrives: CDialog::EndSession,
+// which CDialog sets here as it opens a window. Nothing runs before.
+void SetSessionEndHandler(void (*handler)());
+
+// While it lives, SIGTERM, SIGHUP and SIGINT end the session as the
+// desktop's log-off does (CDialog::EndSession), from the event loop: the
+// open windows close and the main window keeps its settings, where the
+// signal's own action would end the process at once. Make it once the
+// GuiApplication exists. Windows has no such signals (a log-off reaches
+// the windows as a message there): it does nothing.
+class SessionEndOnSignals {
+public:
+    SessionEndOnSignals();
+    ~SessionEndOnSignals();
+    SessionEndOnSignals(const SessionEndOnSignals&) = delete;
+    SessionEndOnSignals& operator=(const SessionEndOnSignals&) = delete;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
 // The system clipboard, plain text, through the window toolkit.
 Clipboard& SystemClipboard();
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pelmor {
@@ -262,6 +263,90 @@ TEST(CDialogWindow, ClosingIsOneCancelCommandThatTheDialogMayRefuse)
         EXPECT_TRUE(dialog.Backend().IsShown()) << "the dialog decides; the window is not closed for it";
         EXPECT_TRUE(dialog.log.empty()) << "no click of a button";
         dialog.Destroy();
+    }
+}
+
+// A dialog that logs its cancel commands (and may refuse them) and its
+// destroy handling.
+class LoggingDialog : public CDialog {
+public:
+    LoggingDialog(std::string name, CDialog* owner, std::vector<std::string>& log)
+        : CDialog(kProbeTemplate, owner), name_(std::move(name)), log_(log)
+    {
+    }
+    bool refuseCancel = false;
+
+protected:
+    void OnCancel() override
+    {
+        log_.push_back(name_ + " cancel");
+        if (!refuseCancel)
+            CDialog::OnCancel();
+    }
+    void OnDestroy() override { log_.push_back(name_ + " destroy"); }
+
+private:
+    std::string name_;
+    std::vector<std::string>& log_;
+};
+
+// The session's end, reported from the innermost of two nested modal runs
+// (also while a warning box is open over it, from a dialog that refuses
+// its cancel command, and with a handler that ends the dialog with OK
+// afterwards): both dialogs are cancelled innermost first, each one's
+// destroy handling runs before EndSession returns and only then, once,
+// and both runs return with the cancel.
+TEST(CDialogSessionEnd, EndsEveryModalRunInnermostFirstAndRunsTheDestroyHandlingAtOnce)
+{
+    const struct {
+        const char* label;
+        bool warningOpen;
+        bool innerRefuses;
+        bool okAfterwards;
+    } cases[] = {
+        {"the inner dialog waits", false, false, false},
+        {"a warning box is open over the inner dialog", true, false, false},
+        {"the inner dialog refuses its cancel command", false, true, false},
+        {"a handler ends the inner dialog with OK afterwards", false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::vector<std::string> log;
+        LoggingDialog outer("outer", nullptr, log);
+        LoggingDialog inner("inner", &outer, log);
+        inner.refuseCancel = c.innerRefuses;
+        int innerResult = -1;
+        CDialog::SetModalHook([&](CDialog& d) {
+            if (&d == &outer) {
+                PostToUiThread([&] {
+                    innerResult = inner.DoModal();
+                    log.push_back("inner returned");
+                });
+                return;
+            }
+            if (c.warningOpen)
+                PostToUiThread([&] {
+                    inner.MessageBoxWarning("伝言を送れませんでした");
+                    log.push_back("warning closed");
+                });
+            PostToUiThread([&] {
+                CDialog::EndSession();
+                log.push_back("session ended");
+                if (c.okAfterwards)
+                    inner.EndDialog(kIdOk);
+            });
+        });
+        const int outerResult = outer.DoModal();
+        CDialog::SetModalHook(nullptr);
+
+        std::vector<std::string> expected{"inner cancel", "inner destroy", "outer cancel", "outer destroy",
+                                          "session ended"};
+        if (c.warningOpen)
+            expected.push_back("warning closed");
+        expected.push_back("inner returned");
+        EXPECT_EQ(log, expected);
+        EXPECT_EQ(innerResult, kIdCancel);
+        EXPECT_EQ(outerResult, kIdCancel);
     }
 }
 

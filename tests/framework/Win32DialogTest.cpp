@@ -156,6 +156,48 @@ TEST(Win32Dialog, TheLinkIsBlueUnderlinedAndShowsTheHand)
     dialog.Destroy();
 }
 
+// A dialog that counts its destroy handling.
+class DestroyCountingDialog : public CDialog {
+public:
+    using CDialog::CDialog;
+    int destroyed = 0;
+
+protected:
+    void OnDestroy() override { ++destroyed; }
+};
+
+// A log-off or shutdown: each window lets it go ahead (WM_QUERYENDSESSION);
+// one called off (WM_ENDSESSION, FALSE) changes nothing; one that goes
+// ahead (TRUE), whichever window hears of it first, cancels the owned
+// dialog and the main window and runs their destroy handling before the
+// message returns, since the process may end right after; once only.
+TEST(Win32Dialog, TheSessionsEndRunsTheDestroyHandlingBeforeTheMessageReturns)
+{
+    for (const bool toOwned : {false, true}) {
+        SCOPED_TRACE(toOwned ? "sent to the owned dialog" : "sent to the main window");
+        DestroyCountingDialog main(DialogTemplateOf(IDD_PELMOR_DIALOG), nullptr);
+        DestroyCountingDialog owned(DialogTemplateOf(IDD_LIST_CUSTOM), &main);
+        main.Create();
+        owned.Create();
+        HWND window = WindowOf(toOwned ? owned : main);
+        EXPECT_EQ(SendMessageW(WindowOf(main), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
+        EXPECT_EQ(SendMessageW(WindowOf(owned), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
+        SendMessageW(window, WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
+        EXPECT_EQ(main.destroyed + owned.destroyed, 0);
+        EXPECT_FALSE(main.HasEnded() || owned.HasEnded());
+
+        SendMessageW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+        EXPECT_EQ(main.destroyed, 1);
+        EXPECT_EQ(owned.destroyed, 1);
+        EXPECT_EQ(main.Result(), kIdCancel);
+        EXPECT_EQ(owned.Result(), kIdCancel);
+        SendMessageW(WindowOf(main), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+        owned.Destroy();
+        main.Destroy();
+        EXPECT_EQ(main.destroyed + owned.destroyed, 2) << "once each";
+    }
+}
+
 // Dragged while minimised, the window shows the program's large icon.
 TEST(Win32Dialog, TheMinimisedWindowsDragIconIsTheProgramsIcon)
 {

@@ -1,9 +1,13 @@
 // The main window with what only Linux has: xdg-open as the URL opener,
-// FIFOs and devices under the names of its files.
+// FIFOs and devices under the names of its files, the signals that stop
+// the program.
 #include "MainWindowTest.h"
 
 #include "FakeXdgOpen.h"
 #include "framework/GuiApplication.h"
+
+#include <csignal>
+#include <string>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,6 +95,68 @@ TEST_F(RealOpenerTest, AMailProgramThatCannotStartLeavesTheMemoOnTheClipboard)
         EXPECT_NE(desktop.ClipboardTexts()[0].find("■Sato　様より\r\n"), std::string::npos);
         EXPECT_EQ(w.GetText(IDC_CALLER), "Sato");
         w.Destroy();
+    }
+}
+
+// SIGTERM, SIGHUP or SIGINT while a list editor, or the input dialog over
+// it, is open in the running main window: the editor and its input dialog
+// are cancelled (the list file stays as it was), and the main window closes
+// as its close command closes it, keeping its place and delivery mode.
+TEST_F(CPelmorDlgTest, ASignalToStopCancelsTheOpenEditorAndSavesTheSettings)
+{
+    const struct {
+        const char* label;
+        int openTemplate;   // the innermost dialog when the signal comes
+    } cases[] = {
+        {"the list editor", IDD_LIST_CUSTOM},
+        {"the input dialog over the list editor", IDD_INPUT_LIST},
+    };
+    // Whatever this test program was started with (a background job's
+    // SIGINT is ignored), the three signals have their default action, which
+    // the program takes over.
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+        std::signal(signal, SIG_DFL);
+    const SessionEndOnSignals sessionEnd;
+    for (const auto& c : cases) {
+        for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+            SCOPED_TRACE(std::string(c.label) + ", signal " + std::to_string(signal));
+            WriteBytes(Ini(), "[Setup]\r\nLeft=40\r\nTop=30\r\nRight=41\r\nBottom=31\r\n");
+            WriteBytes(File(kWhiteListFileName), "Sato\r\n");
+            CPelmorDlg w(MainWindowServices{dir.Path(), Ini(), desktop, desktop});
+            Rect rect;
+            std::vector<int> opened;
+            CDialog::SetModalHook([&](CDialog& d) {
+                opened.push_back(d.TemplateId());
+                if (d.TemplateId() == IDD_PELMOR_DIALOG) {
+                    rect = d.GetWindowRect();
+                    d.Backend().UserClick(IDC_CLIPBOARD_ONLY);
+                    // The list button pressed from the window's own modal run.
+                    PostToUiThread([&d] { d.Backend().UserClick(IDC_CALLER_LIST_BUTTON); });
+                    return;
+                }
+                // The editor gets an entry through the input dialog: a change
+                // that only its 確定 would keep.
+                if (d.TemplateId() == IDD_INPUT_LIST)
+                    d.SetText(IDC_NAME_INPUT, "ito");
+                else
+                    d.Backend().UserClick(IDC_ADD);
+                if (d.TemplateId() == c.openTemplate)
+                    std::raise(signal);
+                else if (!d.HasEnded())
+                    d.Backend().UserClick(kIdOk);
+            });
+            EXPECT_EQ(w.DoModal(), kIdCancel);
+            CDialog::SetModalHook(nullptr);
+
+            EXPECT_EQ(opened, (std::vector<int>{IDD_PELMOR_DIALOG, IDD_LIST_CUSTOM, IDD_INPUT_LIST}));
+            EXPECT_EQ(ReadBytes(File(kWhiteListFileName)), "Sato\r\n");
+            EXPECT_EQ(rect.left, 40);
+            EXPECT_EQ(rect.top, 30);
+            EXPECT_EQ(ReadBytes(Ini()), "[Setup]\r\nLeft=40\r\nTop=30\r\nRight=" + std::to_string(rect.right) +
+                                            "\r\nBottom=" + std::to_string(rect.bottom) +
+                                            "\r\nDonationsLink=1\r\nPelmorJob=2\r\nDistSort=1\r\n");
+            EXPECT_TRUE(messages.empty());
+        }
     }
 }
 

@@ -22,6 +22,7 @@ class QFont;
 class QIcon;
 class QLabel;
 class QMenu;
+class QMessageBox;
 class QPoint;
 class QTimer;
 class QWidget;
@@ -101,6 +102,7 @@ private:
 
     // The window.
     void ShowSystemMenu(const QPoint& at);
+    void KeepFrameOnScreen();
 
     // The controls.
     void CreateControls(const DialogTemplate& dialog, const QFont& font);
@@ -121,8 +123,12 @@ private:
     BaseUnits base_{};
     std::map<int, QWidget*> controls_;
     std::map<int, QTimer*> timers_;
+    QMessageBox* warning_ = nullptr;    // the warning box while it is open
     bool placed_ = false;
     bool centerOnOwner_ = false;
+    // Moved before the window manager had framed it: the place was worked
+    // out with the client's size, so the frame may stick out of the screen.
+    bool placedUnframed_ = false;
 };
 
 } // namespace pelmor

@@ -3,6 +3,7 @@
 #include "framework/qt/QtDialogBackend.h"
 
 #include "framework/qt/QtDialogFont.h"
+#include "framework/qt/QtFrameOnScreen.h"
 #include "framework/qt/QtText.h"
 
 #include <QApplication>
@@ -11,19 +12,25 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QTimer>
+
+#include <functional>
+#include <utility>
 
 namespace pelmor {
 namespace {
 
 // The dialog window: closing it is a close request to the dialog, never a
-// close or a reject of Qt's own.
+// close or a reject of Qt's own. `moved` hears of every move, the window
+// manager's framing of the window among them.
 class NativeDialog final : public QDialog {
 public:
     NativeDialog(QWidget* parent, DialogEvents& events) : QDialog(parent), events_(events) {}
 
     void reject() override { events_.CloseRequested(); }
+    void OnMoved(std::function<void()> moved) { moved_ = std::move(moved); }
 
 protected:
     void closeEvent(QCloseEvent* event) override
@@ -31,9 +38,16 @@ protected:
         event->ignore();
         events_.CloseRequested();
     }
+    void moveEvent(QMoveEvent* event) override
+    {
+        QDialog::moveEvent(event);
+        if (moved_)
+            moved_();
+    }
 
 private:
     DialogEvents& events_;
+    std::function<void()> moved_;
 };
 
 } // namespace
@@ -84,6 +98,7 @@ QtDialogBackend::QtDialogBackend(const DialogTemplate& dialog, DialogEvents& eve
     menu_->addAction(QStringLiteral("閉じる(&C)\tAlt+F4"), [this] { events_.SystemCommandChosen(kScClose); });
 
     CreateControls(dialog, font);
+    static_cast<NativeDialog*>(window_)->OnMoved([this] { KeepFrameOnScreen(); });
     qApp->installEventFilter(this);
 }
 
@@ -117,6 +132,26 @@ void QtDialogBackend::Move(std::int32_t x, std::int32_t y)
 {
     window_->move(x, y);
     placed_ = true;
+    placedUnframed_ = window_->frameGeometry() == window_->geometry();
+}
+
+// On X11 the window manager frames a window only once it is shown, so a
+// place worked out before (the program's, from the window's rectangle)
+// had the client's size only. Once the frame is known, a frame that
+// sticks out of the screen is moved back onto it; a window wholly on the
+// screen stays where it is.
+void QtDialogBackend::KeepFrameOnScreen()
+{
+    if (!placedUnframed_ || !window_->isVisible())
+        return;
+    const QRect frame = window_->frameGeometry();
+    if (frame == window_->geometry())
+        return;
+    placedUnframed_ = false;
+    const Rect outer = ToRect(frame);
+    const FramePosition at = FrameOnScreen(outer, VirtualScreenRect());
+    if (at != FramePosition{outer.left, outer.top})
+        window_->move(at.x, at.y);
 }
 
 void QtDialogBackend::SetWindowIcon()
@@ -179,8 +214,12 @@ int QtDialogBackend::RunModal()
     return window_->exec();
 }
 
+// A warning box open over the window is a modal run inside this one: it
+// ends first (as its OK), or this one could not return.
 void QtDialogBackend::EndModal(int result)
 {
+    if (warning_)
+        warning_->done(QMessageBox::Ok);
     window_->done(result);
 }
 
@@ -205,7 +244,9 @@ void QtDialogBackend::ShowWarning(std::string_view text)
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(), ToQString(text), QMessageBox::Ok,
                     window_);
     box.setTextFormat(Qt::PlainText);
+    warning_ = &box;
     box.exec();
+    warning_ = nullptr;
 }
 
 std::unique_ptr<DialogBackend> CreateDialogBackend(const DialogTemplate& dialog, DialogEvents& events,

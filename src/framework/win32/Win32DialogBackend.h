@@ -32,6 +32,9 @@ std::string FromWide(std::wstring_view wide);
 // IsDialogMessage, then the usual translation and dispatch.
 void DispatchUiMessage(MSG& msg);
 
+// The session's end as the framework handles it (SetSessionEndHandler).
+void RunSessionEnd();
+
 class Win32DialogBackend final : public DialogBackend {
 public:
     Win32DialogBackend(const DialogTemplate& dialog, DialogEvents& events, Win32DialogBackend* owner);
@@ -129,6 +132,7 @@ private:
     bool placed_ = false;
     bool centerOnOwner_ = false;
     bool running_ = false;
+    bool warningOpen_ = false;      // the warning box is shown over the window
     int result_ = 0;
 };
 

@@ -12,6 +12,11 @@
 //   Alt+F4 closes the window there too.
 // - The focus is remembered while the window is inactive and given back
 //   on activation.
+// - A log-off or shutdown may go ahead (WM_QUERYENDSESSION); when it does
+//   (WM_ENDSESSION), the framework ends the session before the message
+//   returns, since the process may be ended right after: every dialog
+//   cancelled and the main window's settings saved. Each top-level window
+//   gets the message; the first one does it for all.
 #include "framework/win32/Win32DialogBackend.h"
 
 #include <commctrl.h>
@@ -140,6 +145,14 @@ INT_PTR Win32DialogBackend::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
     }
     case WM_CLOSE:
         events_.CloseRequested();
+        return TRUE;
+    case WM_QUERYENDSESSION:
+        SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, TRUE);
+        return TRUE;
+    case WM_ENDSESSION:
+        if (wParam)
+            RunSessionEnd();
+        SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, 0);
         return TRUE;
     case WM_SYSCOMMAND: {
         sysCommandWParam_ = wParam;

@@ -311,8 +311,39 @@ int Win32DialogBackend::RunModal()
     return result_;
 }
 
+namespace {
+
+// The warning box shown over `owner`: the thread's dialog owned by it that
+// is none of ours.
+struct WarningSearch {
+    HWND owner;
+    HWND found;
+};
+
+BOOL CALLBACK FindWarningBox(HWND window, LPARAM lParam)
+{
+    auto* search = reinterpret_cast<WarningSearch*>(lParam);
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    if (GetWindow(window, GW_OWNER) != search->owner || lstrcmpW(name, L"#32770") != 0 ||
+        Win32DialogBackend::Of(window))
+        return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+} // namespace
+
+// A warning box open over the window is a modal run inside this one: it
+// ends first (as its OK), or this one could not return.
 void Win32DialogBackend::EndModal(int result)
 {
+    if (warningOpen_) {
+        WarningSearch search{hwnd_, nullptr};
+        EnumThreadWindows(GetCurrentThreadId(), FindWarningBox, reinterpret_cast<LPARAM>(&search));
+        if (search.found)
+            ::EndDialog(search.found, IDOK);
+    }
     result_ = result;
     if (running_) {
         running_ = false;
@@ -334,7 +365,9 @@ void Win32DialogBackend::KillTimer(int timerId)
 
 void Win32DialogBackend::ShowWarning(std::string_view text)
 {
+    warningOpen_ = true;
     MessageBoxW(hwnd_, ToWide(text).c_str(), ProgramName().c_str(), MB_ICONWARNING | MB_OK);
+    warningOpen_ = false;
 }
 
 std::unique_ptr<DialogBackend> CreateDialogBackend(const DialogTemplate& dialog, DialogEvents& events,

@@ -25,6 +25,8 @@ std::mutex postMutex;
 HWND postTarget = nullptr;
 std::deque<std::function<void()>> postedTasks;
 
+void (*sessionEndHandler)() = nullptr;
+
 LRESULT CALLBACK TaskWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message != kRunTasks)
@@ -78,6 +80,25 @@ struct GuiApplication::Impl {
 GuiApplication::GuiApplication(int&, char**) : impl_(std::make_unique<Impl>()) {}
 
 GuiApplication::~GuiApplication() = default;
+
+void SetSessionEndHandler(void (*handler)())
+{
+    sessionEndHandler = handler;
+}
+
+void RunSessionEnd()
+{
+    if (sessionEndHandler)
+        sessionEndHandler();
+}
+
+// A log-off or shutdown reaches the windows as WM_ENDSESSION (the dialog
+// manager's); there are no signals to take.
+struct SessionEndOnSignals::Impl {};
+
+SessionEndOnSignals::SessionEndOnSignals() = default;
+
+SessionEndOnSignals::~SessionEndOnSignals() = default;
 
 void PostToUiThread(std::function<void()> task)
 {
