@@ -295,6 +295,33 @@ TEST(ReplaceFileAtomically, ARenameThatFailsLeavesNoTemporaryFile)
 #endif
 }
 
+// Makes the entry look last written `age` ago. (The Windows build's C++
+// library can set that time on files only, not on folders.)
+bool SetAge(const fs::path& path, std::chrono::minutes age)
+{
+#ifdef _WIN32
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER time{};
+    time.LowPart = now.dwLowDateTime;
+    time.HighPart = now.dwHighDateTime;
+    time.QuadPart -= static_cast<ULONGLONG>(age.count()) * 60 * 10000000; // in 100 ns
+    const FILETIME then{time.LowPart, time.HighPart};
+    const HANDLE entry = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                     FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (entry == INVALID_HANDLE_VALUE)
+        return false;
+    const bool set = SetFileTime(entry, nullptr, nullptr, &then) != 0;
+    CloseHandle(entry);
+    return set;
+#else
+    std::error_code error;
+    fs::last_write_time(path, fs::file_time_type::clock::now() - age, error);
+    return !error;
+#endif
+}
+
 // An interrupted save leaves "NAME.XXXXXX.pelmor-tmp" beside NAME. Only
 // such names of the file asked for go, and only once they are old enough
 // that no save (another copy's, on a shared folder) can still be writing
@@ -320,23 +347,20 @@ TEST(RemoveReplaceLeftovers, RemovesOnlyOldLeftoversOfThatFile)
     };
     // Leftovers of the right name that a save may still be writing.
     const std::set<std::string> young = {"PelmorWhite.lst.Fresh0.pelmor-tmp", "PelmorWhite.lst.Nine00.pelmor-tmp"};
-    const fs::file_time_type now = fs::file_time_type::clock::now();
-    const auto setAge = [&](const std::string& name, std::chrono::minutes age) {
-        fs::last_write_time(dir / name, now - age);
-    };
+    const std::chrono::minutes eleven(11);
     for (const std::string& name : leftovers) {
         WriteBytes(dir / name, "partial");
-        setAge(name, std::chrono::minutes(11));
+        ASSERT_TRUE(SetAge(dir / name, eleven));
     }
     for (const std::string& name : kept) {
         WriteBytes(dir / name, "keep");
-        setAge(name, std::chrono::minutes(11));
+        ASSERT_TRUE(SetAge(dir / name, eleven));
     }
     WriteBytes(dir / "PelmorWhite.lst.Fresh0.pelmor-tmp", "being written");
     WriteBytes(dir / "PelmorWhite.lst.Nine00.pelmor-tmp", "being written");
-    setAge("PelmorWhite.lst.Nine00.pelmor-tmp", std::chrono::minutes(9));
+    ASSERT_TRUE(SetAge(dir / "PelmorWhite.lst.Nine00.pelmor-tmp", std::chrono::minutes(9)));
     fs::create_directory(dir / "PelmorWhite.lst.folder.pelmor-tmp");
-    setAge("PelmorWhite.lst.folder.pelmor-tmp", std::chrono::minutes(11));
+    ASSERT_TRUE(SetAge(dir / "PelmorWhite.lst.folder.pelmor-tmp", eleven));
     std::set<std::string> expected = kept;
     expected.insert(young.begin(), young.end());
     expected.insert("PelmorWhite.lst.folder.pelmor-tmp");
