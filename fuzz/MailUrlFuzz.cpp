@@ -2,17 +2,18 @@
 // address up to the first "?", then fields split at "&", each name=value at
 // its first "="), and percent-decoded, it gives back exactly the address,
 // the subject with the caller's name and the body; it has no other field
-// and no fragment.
+// and no fragment. Nor does it hold raw any byte that a command line or a
+// shell splits on or acts on (space, quotes, "$", "<", ">", controls): the
+// shell puts it into the mail program's command line as it is.
 //
 // Input: caller name, NUL, address, NUL, body (the body keeps further NULs).
 
+#include "../tests/support/MailUrlParts.h"
 #include "FuzzSupport.h"
 #include "memo/MailUrl.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,32 +28,11 @@ using pelmor::fuzz::Shown;
 constexpr std::string_view kSubjectHead = "\x81\x79\x83\x79\x83\x8B\x83\x82\x83\x41\x81\x7A";
 constexpr std::string_view kSubjectTail = "\x97\x6C\x82\xE6\x82\xE8";
 
-int HexValue(char c)
+// What a command line or a shell splits on or acts on, and what may not
+// stand raw in a URI: the URL never holds such a byte raw.
+bool SplitsACommandLine(unsigned char b)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
-// Nothing when a "%" is not followed by two hex digits.
-std::optional<std::string> PercentDecoded(std::string_view text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            out += text[i];
-            continue;
-        }
-        if (i + 2 >= text.size() || HexValue(text[i + 1]) < 0 || HexValue(text[i + 2]) < 0)
-            return std::nullopt;
-        out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
-        i += 2;
-    }
-    return out;
+    return b <= 0x20 || b == 0x7F || b == '"' || b == '\'' || b == '$' || b == '<' || b == '>';
 }
 
 void CheckUrl(std::string_view caller, std::int32_t destIndex, std::string_view address, std::string_view body,
@@ -64,33 +44,17 @@ void CheckUrl(std::string_view caller, std::int32_t destIndex, std::string_view 
         return "caller " + Shown(caller) + ", address " + Shown(address) + ", body " + Shown(body) + " gave " +
                Shown(url);
     };
-    constexpr std::string_view kScheme = "mailto:";
-    PELMOR_FUZZ_CHECK(url.compare(0, kScheme.size(), kScheme) == 0, what());
     PELMOR_FUZZ_CHECK(url.find('#') == std::string::npos, "a fragment: " + what());
-    const std::string_view rest = std::string_view(url).substr(kScheme.size());
-    const std::size_t question = rest.find('?');
-    PELMOR_FUZZ_CHECK(question != std::string_view::npos, "no query: " + what());
+    for (const char c : url)
+        PELMOR_FUZZ_CHECK(!SplitsACommandLine(static_cast<unsigned char>(c)),
+                          "a raw " + Shown({&c, 1}) + ": " + what());
 
-    PELMOR_FUZZ_CHECK(PercentDecoded(rest.substr(0, question)) == std::string(address), "the address: " + what());
-
-    std::map<std::string, std::vector<std::optional<std::string>>> fields;
-    std::string_view query = rest.substr(question + 1);
-    for (;;) {
-        const std::size_t amp = query.find('&');
-        const std::string_view field = query.substr(0, amp);
-        const std::size_t equals = field.find('=');
-        PELMOR_FUZZ_CHECK(equals != std::string_view::npos, "a field without \"=\": " + what());
-        fields[std::string(field.substr(0, equals))].push_back(PercentDecoded(field.substr(equals + 1)));
-        if (amp == std::string_view::npos)
-            break;
-        query.remove_prefix(amp + 1);
-    }
-
-    std::map<std::string, std::vector<std::optional<std::string>>> expected;
-    expected["Subject"].push_back(std::string(kSubjectHead) + std::string(caller) + std::string(kSubjectTail));
+    pelmor::test::MailUrlParts expected{std::string(address),
+                                        {{"Subject", std::string(kSubjectHead) + std::string(caller) +
+                                                         std::string(kSubjectTail)}}};
     if (!body.empty())
-        expected["body"].push_back(std::string(body));
-    PELMOR_FUZZ_CHECK(fields == expected, "the fields: " + what());
+        expected.fields.emplace_back("body", std::string(body));
+    PELMOR_FUZZ_CHECK(pelmor::test::SplitMailUrl(url) == expected, "the parts: " + what());
 }
 
 } // namespace

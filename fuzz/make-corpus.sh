@@ -45,3 +45,4 @@ cp932 mail_url/memo '山田太郎\x00yamada@example.co.jp\x00-------- 伝言（�
 cp932 mail_url/no-destination '鈴木\x00\x00'
 cp932 mail_url/escapes 'x&bcc=evil@example.com\x00boss@example.com?cc=evil@example.com#top\x00100%% & #1 a=b\r\n'
 cp932 mail_url/spaces '佐藤 花子\x00sato hanako@example.com\t\x00本文 ソ表'
+cp932 mail_url/command-line 'x" /a "C:\\evil.txt\x00"a b"<x@example.com>\x00He said "call me" at 5\r\n$HOME '"'"'q'"'"' \x01\x1f\x7f'

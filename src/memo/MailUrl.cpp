@@ -34,23 +34,41 @@ std::string PercentEscape(std::string_view text, Predicate escaped)
     return out;
 }
 
-// In the caller name and the body: what would end a value or start an
-// escape, and the line breaks.
-std::string EscapeUrlValue(std::string_view text)
+// Escaped in every part: what would end a value or start an escape or a
+// fragment ("%", "&", "#"), every control character (the line breaks
+// among them), and what may not stand raw in a URI and that a command line
+// or a shell splits on or acts on (space, quotes, "$", "<", ">"): the shell
+// puts the URL into the mail program's command line as it is.
+bool AlwaysEscaped(unsigned char b)
 {
-    return PercentEscape(text, [](unsigned char b) {
-        return b == '%' || b == '&' || b == '#' || b == '\r' || b == '\n';
-    });
+    switch (b) {
+    case '%':
+    case '&':
+    case '#':
+    case ' ':
+    case '"':
+    case '\'':
+    case '$':
+    case '<':
+    case '>':
+        return true;
+    default:
+        return b < 0x20 || b == 0x7F;
+    }
 }
 
-// In the address: also what would end it and start the fields ("?"), and
-// spaces and control characters, so that an address from the list can only
-// ever name a recipient.
+// In the caller name and the body.
+std::string EscapeUrlValue(std::string_view text)
+{
+    return PercentEscape(text, AlwaysEscaped);
+}
+
+// In the address also what would end it and start the fields ("?"), so
+// that an address from the list can only ever name a recipient. A comma
+// stays: it separates recipients.
 std::string EscapeAddress(std::string_view address)
 {
-    return PercentEscape(address, [](unsigned char b) {
-        return b == '%' || b == '&' || b == '#' || b == '?' || b <= 0x20 || b == 0x7F;
-    });
+    return PercentEscape(address, [](unsigned char b) { return b == '?' || AlwaysEscaped(b); });
 }
 
 std::string_view AddressOf(std::int32_t destIndex, const DestTable& destList)

@@ -12,9 +12,11 @@ namespace pelmor {
 // "mailto:ADDRESS?Subject=【ペルモア】CALLER様より&body=BODY". The address is
 // that of entry `destIndex` of `destList`; with -1, or an empty address,
 // the URL names no recipient. "&body=" is left out when `body` is empty.
-// In the caller name and the body "%", "&", "#", CR and LF are escaped so
-// that they stay text; in the address also "?", spaces and control
-// characters, so that it cannot add fields. Every other byte is raw.
+// In the address, the caller name and the body, "%", "&", "#", space, '"',
+// "'", "$", "<", ">" and every control character (CR and LF among them)
+// are percent-escaped, so that they stay text and the URL reaches the mail
+// program as one argument of its command line; in the address also "?", so
+// that it cannot add fields. Every other byte is raw.
 std::string MailUrl(std::string_view callerName, std::int32_t destIndex, std::string_view body,
                     const DestTable& destList);
 

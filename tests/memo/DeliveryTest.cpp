@@ -1,5 +1,6 @@
 #include "memo/Delivery.h"
 
+#include "MailUrlParts.h"
 #include "MemoForms.h"
 #include "RecordingServices.h"
 #include "memo/MemoText.h"
@@ -15,6 +16,7 @@
 namespace pelmor {
 namespace {
 
+using test::MemoBodyEscaped;
 using test::RecordingDesktop;
 using Call = RecordingDesktop::Call;
 using Events = std::vector<std::pair<Call, std::string>>;
@@ -25,15 +27,6 @@ Events EventsOf(const RecordingDesktop& desktop)
     for (const RecordingDesktop::Event& e : desktop.events)
         out.emplace_back(e.call, e.text);
     return out;
-}
-
-// The body as the URL carries it, for a text whose only special bytes
-// are its CR LF line breaks.
-std::string LineBreaksEscaped(std::string text)
-{
-    for (std::size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos; at += 6)
-        text.replace(at, 2, "%0D%0A");
-    return text;
 }
 
 TEST(LongMemoNotice, Is76Bytes)
@@ -48,14 +41,14 @@ TEST(DeliverMemo, EachModeAtTheLongMemoLimit)
     destList.Entries[0] = {"本社", "to@example.com"};
     const std::string head = "mailto:to@example.com?Subject=【ペルモア】a様より";
     const std::string noticeUrl =
-        head + "&body=/* サイズが大きいためクリップボードにコピーしました。貼り付けてください */%0D%0A";
+        head + "&body=/*%20サイズが大きいためクリップボードにコピーしました。貼り付けてください%20*/%0D%0A";
 
     for (const std::size_t bytes : {std::size_t{1023}, std::size_t{1024}}) {
         MemoForm form = test::FormWithMemoOf(bytes);
         form.DestIndex = 0;
         const std::string memo = ComposeMemoText(form);
         ASSERT_EQ(memo.size(), bytes);
-        const std::string bodyUrl = head + "&body=" + LineBreaksEscaped(memo);
+        const std::string bodyUrl = head + "&body=" + MemoBodyEscaped(memo);
 
         const Events withBody = bytes < 1024 ? Events{{Call::Open, bodyUrl}}
                                              : Events{{Call::Clipboard, memo}, {Call::Open, noticeUrl}};
@@ -113,11 +106,11 @@ private:
 TEST(DeliverMemo, UrlOverTheOpenersBoundTakesTheLongMemoWay)
 {
     const std::string head = "mailto:?Subject=【ペルモア】a様より";
-    const std::string noticeUrl = head + "&body=" + LineBreaksEscaped(std::string(LongMemoNotice));
+    const std::string noticeUrl = head + "&body=" + MemoBodyEscaped(LongMemoNotice);
     const std::string longMemo = ComposeMemoText(test::FormWithMemoOf(1023));
     const std::string shortMemo = ComposeMemoText(test::FormWithMemoOf(300));
-    const std::string longUrl = head + "&body=" + LineBreaksEscaped(longMemo);
-    const std::string shortUrl = head + "&body=" + LineBreaksEscaped(shortMemo);
+    const std::string longUrl = head + "&body=" + MemoBodyEscaped(longMemo);
+    const std::string shortUrl = head + "&body=" + MemoBodyEscaped(shortMemo);
     ASSERT_EQ(longMemo.size(), 1023u);
     ASSERT_GT(longUrl.size(), 1023u);
 
@@ -134,7 +127,7 @@ TEST(DeliverMemo, UrlOverTheOpenersBoundTakesTheLongMemoWay)
         {"1023 bytes, no bound", longMemo, UrlOpener::kNoUrlBound, {{Call::Open, longUrl}}},
         {"300 bytes, under a bound of 900", shortMemo, 900, {{Call::Open, shortUrl}}},
         {"300 bytes, one over the bound", shortMemo, shortUrl.size() - 1,
-         {{Call::Clipboard, shortMemo}, {Call::Open, head + "&body=" + LineBreaksEscaped(std::string(LongMemoNotice))}}},
+         {{Call::Clipboard, shortMemo}, {Call::Open, head + "&body=" + MemoBodyEscaped(LongMemoNotice)}}},
     };
     MemoForm form = test::SmallestForm();
     for (const auto& c : cases) {
@@ -194,9 +187,9 @@ TEST(DeliverMemo, ThisDesktopsBoundOnAMostlyAsciiMemoOf1023Bytes)
     const std::string head = "mailto:?Subject=【ペルモア】a様より&body=";
 #ifdef _WIN32
     EXPECT_EQ(EventsOf(desktop),
-              (Events{{Call::Clipboard, memo}, {Call::Open, head + LineBreaksEscaped(std::string(LongMemoNotice))}}));
+              (Events{{Call::Clipboard, memo}, {Call::Open, head + MemoBodyEscaped(LongMemoNotice)}}));
 #else
-    EXPECT_EQ(EventsOf(desktop), (Events{{Call::Open, head + LineBreaksEscaped(memo)}}));
+    EXPECT_EQ(EventsOf(desktop), (Events{{Call::Open, head + MemoBodyEscaped(memo)}}));
 #endif
 }
 

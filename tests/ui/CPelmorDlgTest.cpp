@@ -1,5 +1,6 @@
 #include "MainWindowTest.h"
 
+#include "MailUrlParts.h"
 #include "framework/GuiApplication.h"
 #include "res/MakerInfo.h"
 #include "ui/CDistDlg.h"
@@ -183,13 +184,6 @@ TEST_F(CPelmorDlgTest, ClearEmptiesTheMemoAndKeepsModeClockAndLists)
     EXPECT_FALSE(fs::exists(File(kWhiteListFileName))) << "the caller box never had the focus";
 }
 
-std::string UrlEscapedLines(std::string text)
-{
-    for (std::size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos; at += 6)
-        text.replace(at, 2, "%0D%0A");
-    return text;
-}
-
 TEST_F(CPelmorDlgTest, EachModeHandsTheMemoOn)
 {
     const std::string mailto = "mailto:suzuki@example.jp?Subject=【ペルモア】鈴木様より";
@@ -203,7 +197,7 @@ TEST_F(CPelmorDlgTest, EachModeHandsTheMemoOn)
 
         std::vector<std::string> expected;
         if (mode == IDC_MAILER_WITH_BODY)
-            expected = {"open: " + mailto + "&body=" + UrlEscapedLines(memo)};
+            expected = {"open: " + mailto + "&body=" + test::MemoBodyEscaped(memo)};
         else if (mode == IDC_MAILER_WITH_CLIPBOARD)
             expected = {"clipboard: " + memo, "open: " + mailto};
         else
