@@ -10,7 +10,7 @@
 # (scripts/test-windows.sh starts one); without it the test starts an Xvfb
 # of its own and ends it, and GUI_PREFIX's Wine server before it.
 set -euo pipefail
-wine_run="$1" program="$2" probe="$3" gui_prefix="$4"
+wine_run="$1" program="$2" probe="$3" gui_prefix="$4" end_session_probe="$5"
 export PELMOR_WINE_GUI=1 LC_ALL=C.UTF-8
 work=$(mktemp -d)
 dir="$work/pelmor"
@@ -45,12 +45,13 @@ if [ -z "${PELMOR_WINE_DISPLAY:-}" ]; then
 fi
 export DISPLAY="$PELMOR_WINE_DISPLAY"
 
-# The program's visible windows captioned exactly ペルモア (by the caption
-# in UTF-8: WM_NAME holds Latin-1, where Wine writes it as "????").
+# The program's visible windows captioned exactly $1, ペルモア unless given
+# (by the caption in UTF-8: WM_NAME holds Latin-1, where Wine writes it as
+# "????").
 main_windows() {
-  local id
+  local id caption="${1:-ペルモア}"
   for id in $(xdotool search --onlyvisible --classname '^pelmor\.exe$' 2>/dev/null || true); do
-    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = ペルモア ] && echo "$id"
+    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$caption" ] && echo "$id"
   done
   return 0
 }
@@ -199,3 +200,59 @@ done
 [ "$(value PelmorJob)" = 2 ] || fail "Pelmor.ini does not keep the clipboard only: $lines"
 [ "$(value DistSort)" = 1 ] || fail "Pelmor.ini's DistSort is not the default 1: $lines"
 echo "Pelmor.ini: $(tr '\n' ' ' <<<"$lines")"
+
+# A log-off while the caller list's editor is open, with a name added that
+# only its 確定 would keep. The window opens at the place in Pelmor.ini,
+# which has no size yet: the size appears only when the settings are saved.
+printf '[Setup]\r\nDonationsLink=1\r\nLeft=40\r\nTop=30\r\nPelmorJob=1\r\n' >"$ini"
+callers_before=$(od -An -v -tx1 "$dir/PelmorWhite.lst")
+setsid "$wine_run" "$dir/Pelmor.exe" >"$work/third.log" 2>&1 &
+first=$!
+window=
+for _ in $(seq 300); do
+  window=$(main_windows)
+  [ -n "$window" ] && break
+  kill -0 "$first" 2>/dev/null || fail "Pelmor.exe ended without a window: $(cat "$work/third.log")"
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no window captioned ペルモア within 30 s of the third start"
+xdotool windowfocus "$window"
+# From the destination box back to the last tab stop, 相手先; in the editor
+# from 確定 on to 追加; in the input dialog from OK on to the name.
+wait_for() {
+  for _ in $(seq 100); do
+    [ -n "$(main_windows "$1")" ] && return 0
+    sleep 0.1
+  done
+  fail "no window captioned $1"
+}
+keys shift+Tab space
+wait_for 相手先リスト
+keys Tab Tab Tab space
+wait_for 名称入力
+keys Tab Tab
+text 'Ito'
+keys Return
+for _ in $(seq 50); do
+  [ -z "$(main_windows 名称入力)" ] && break
+  sleep 0.1
+done
+[ -z "$(main_windows 名称入力)" ] || fail "the input dialog stays open"
+
+told=$(timeout 30 "$wine_run" "$end_session_probe") || fail "the log-off's messages were not handled: $told"
+echo "$told"
+# The messages are handled: the settings must be on disk now.
+lines=$(tr -d '\r' <"$ini")
+[ "$(value Left) $(value Top) $(value PelmorJob) $(value DistSort)" = "40 30 1 1" ] ||
+  fail "Pelmor.ini does not hold the window's place and mode once the log-off's messages are handled: $lines"
+(($(value Right) > 40 && $(value Bottom) > 30)) || fail "Pelmor.ini's window is empty: $lines"
+for _ in $(seq 200); do
+  kill -0 "$first" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$first" 2>/dev/null && fail "Pelmor.exe still runs 20 s after the log-off"
+wait "$first" || fail "Pelmor.exe ended with $? after the log-off"
+first=
+[ "$(od -An -v -tx1 "$dir/PelmorWhite.lst")" = "$callers_before" ] ||
+  fail "the cancelled editor changed PelmorWhite.lst: $(od -c "$dir/PelmorWhite.lst")"
+echo "after the log-off Pelmor.ini: $(tr '\n' ' ' <<<"$lines"); the caller list unchanged"
