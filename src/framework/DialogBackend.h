@@ -123,7 +123,7 @@ public:
     virtual void Show() = 0;
     // The modal run: the owner takes no input meanwhile. RunModal returns
     // the value passed to EndModal; EndModal outside a run only hides the
-    // window.
+    // window. A warning box open over the window ends first, as its OK.
     virtual int RunModal() = 0;
     virtual void EndModal(int result) = 0;
 
