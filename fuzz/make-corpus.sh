@@ -24,6 +24,9 @@ ini='[Setup]\r\nDonationsLink=1\r\nLeft=120\r\nTop=80\r\nRight=760\r\nBottom=590
 cp932 list_files/callers.lst '山田太郎\r\n佐藤花子\r\n株式会社ソニー表計算\r\nＡＢＣ商事\r\n鈴木 一郎\r\n'
 cp932 list_files/dests.lst '営業部\tsales@example.co.jp\r\n総務課\tsomu@example.co.jp\r\n山田（携帯）\tyamada+memo@example.com\r\n'
 cp932 list_files/untidy.lst '宛先だけ\r\n\r\n\t\tタブの後\t\ta@example.com\textra\n改行LFのみ\tb@example.com\r\r\n最後の行'
+# The file now, NUL, the window's rows before, NUL, after: one row a line.
+cp932 list_merge/both-desks 'Aoki\tz@x.jp\nFromB\tb@x.jp\nSato\ts@x.jp\n\x00Aoki\tz@x.jp\nSato\ts@x.jp\n\x00Sato\ts@x.jp\nFromA\ta@x.jp\n'
+cp932 list_merge/letter-case 'やまだ\nＡＢＣ商事\nabc\x00abc\n\x00ABC\nａｂｃ商事\n'
 
 cp932 profile/set-existing "${ini}"'\x00Setup\x00Left\x00-32000'
 cp932 profile/set-case-folded "; Pelmor\r\n[setup]\r\n  left = 10 \r\nDistSort=0\r\n\r\n[Other]\r\nLeft=5\r\n"'\x00SETUP\x00DistSort\x001'
