@@ -175,25 +175,6 @@ TEST(ReplaceFileAtomically, KeepsThePermissionsOfTheReplacedFile)
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
-// Runs `body` in a child process as user 2002, whose groups are 2002 and
-// 3000 (the group that shares a folder), and returns its result. Root only.
-bool AsMemberOfGroup3000(const std::function<bool()>& body)
-{
-    const pid_t child = fork();
-    if (child < 0)
-        return false;
-    if (child == 0) {
-        const gid_t groups[] = {3000};
-        if (setgroups(1, groups) != 0 || setgid(2002) != 0 || setuid(2002) != 0)
-            _exit(2);
-        _exit(body() ? 0 : 1);
-    }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 // A list in a folder that a group shares, saved by another member of the
 // group: the new file keeps the list's group and mode, so that the others
 // can still read it. A group the saver is not in cannot be given: the save
@@ -232,7 +213,8 @@ TEST(ReplaceFileAtomically, KeepsTheGroupOfTheReplacedFileWhereTheSaverMaySetIt)
         ASSERT_EQ(chown(list.c_str(), 2001, c.oldGroup), 0);
         ASSERT_EQ(chmod(list.c_str(), c.oldMode), 0);
 
-        EXPECT_TRUE(AsMemberOfGroup3000([&] { return ReplaceFileAtomically(list, "new\r\n"); }));
+        // User 2002, a member of group 3000 (the group that shares the folder).
+        EXPECT_TRUE(test::AsUser(2002, 2002, {3000}, [&] { return ReplaceFileAtomically(list, "new\r\n"); }));
 
         EXPECT_EQ(ReadBytes(list), "new\r\n");
         struct stat saved {};

@@ -269,15 +269,15 @@ void SetEnv(const char* name, const char* value)
         unsetenv(name);
 }
 
-bool AsAnotherUser(const std::function<bool()>& body)
+bool AsUser(unsigned uid, unsigned gid, const std::vector<unsigned>& groups, const std::function<bool()>& body)
 {
     const pid_t child = fork();
     if (child < 0)
         throw std::runtime_error("cannot fork");
     if (child == 0) {
-        // Root, whom permissions do not stop, becomes nobody; anyone else
-        // is stopped by them already.
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+        const std::vector<gid_t> groupIds(groups.begin(), groups.end());
+        if (geteuid() == 0 &&
+            (setgroups(groupIds.size(), groupIds.data()) != 0 || setgid(gid) != 0 || setuid(uid) != 0))
             _exit(2);
         _exit(body() ? 0 : 1);
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pelmor::test {
 
@@ -53,10 +54,18 @@ private:
 int RunWithReadOnlyDirectory(const std::filesystem::path& dir, const std::function<int()>& body);
 
 #ifndef _WIN32
-// Runs `body` in a child process as a user other than this file's owner
-// (nobody, when this process is root) and returns its result. The files
-// that `body` touches must be reachable by that user.
-bool AsAnotherUser(const std::function<bool()>& body);
+// Runs `body` in a child process as user `uid` of group `gid` and the
+// supplementary `groups`, and returns its result. Only root can become
+// another user; any other process runs `body` as itself.
+bool AsUser(unsigned uid, unsigned gid, const std::vector<unsigned>& groups, const std::function<bool()>& body);
+
+// As a user other than this file's owner: nobody, when this process is
+// root; anyone else is stopped by the permissions already. The files that
+// `body` touches must be reachable by that user.
+inline bool AsAnotherUser(const std::function<bool()>& body)
+{
+    return AsUser(65534, 65534, {}, body);
+}
 #endif
 
 // Sets the environment variable of this process, or removes it when
