@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The real program, copied into a folder of its own that also holds plugin
-# folders: Qt never looks into the program's folder for a plugin, neither
-# while the application object is made (the platform, its theme, the
-# styles) nor later (the image formats of the icons). Qt's own folder is
-# searched, which shows that its report of the folders is being read.
+# folders and a qt.conf sending Qt to more of them: Qt never looks into the
+# program's folder for a plugin, neither while the application object is
+# made (the platform, its theme, the styles) nor later (the image formats
+# of the icons). Qt's own folder is searched, which shows that its report
+# of the folders is being read.
 set -euo pipefail
 program="$1"
 dir=$(cd "$(mktemp -d)" && pwd -P)
@@ -12,9 +13,11 @@ trap '[ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null || true; rm -rf "$dir"' EXI
 fail() { echo "FAIL: $*" >&2; exit 1; }
 cp "$program" "$dir/pelmor"
 for folder in platforms platformthemes styles imageformats iconengines; do
-  mkdir "$dir/$folder"
+  mkdir -p "$dir/$folder" "$dir/plugins/$folder"
   cp "$program" "$dir/$folder/libplugin.so"
+  cp "$program" "$dir/plugins/$folder/libplugin.so"
 done
+printf '[Paths]\nPrefix=%s\nPlugins=%s/plugins\n' "$dir" "$dir" >"$dir/qt.conf"
 
 QT_DEBUG_PLUGINS=1 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$dir" "$dir/pelmor" 2>"$dir/stderr" &
 pid=$!

@@ -25,6 +25,7 @@
 static void InitResources()
 {
     Q_INIT_RESOURCE(pelmor_resources);
+    Q_INIT_RESOURCE(pelmor_qt_conf);
 }
 
 namespace pelmor {
