@@ -29,9 +29,10 @@ void SetSessionEndHandler(void (*handler)());
 // While it lives, SIGTERM, SIGHUP and SIGINT end the session as the
 // desktop's log-off does (CDialog::EndSession), from the event loop: the
 // open windows close and the main window keeps its settings, where the
-// signal's own action would end the process at once. Make it once the
-// GuiApplication exists. Windows has no such signals (a log-off reaches
-// the windows as a message there): it does nothing.
+// signal's own action would end the process at once. A signal that the
+// program was started with ignored (nohup's SIGHUP) stays ignored. Make it
+// once the GuiApplication exists. Windows has no such signals (a log-off
+// reaches the windows as a message there): it does nothing.
 class SessionEndOnSignals {
 public:
     SessionEndOnSignals();
