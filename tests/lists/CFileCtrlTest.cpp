@@ -14,23 +14,12 @@ namespace {
 using test::DestRows;
 using test::Hex;
 using test::MakeDestTable;
+using test::MakeNameTable;
+using test::NamesOf;
 using test::ReadBytes;
 using test::RowsOf;
 using test::TempDir;
 using test::WriteBytes;
-
-std::vector<std::string> NamesOf(const NameTable& table)
-{
-    return {table.Names.begin(), table.Names.begin() + table.Count};
-}
-
-NameTable MakeNameTable(const std::vector<std::string>& names)
-{
-    NameTable table;
-    std::copy(names.begin(), names.end(), table.Names.begin());
-    table.Count = static_cast<std::int32_t>(names.size());
-    return table;
-}
 
 const std::string kLong300(300, 'n');
 

@@ -1,9 +1,10 @@
 #pragma once
-// Destination tables as plain rows of (name, address), for building and
-// comparing them in tests.
+// Name tables as lists of names and destination tables as plain rows of
+// (name, address), for building and comparing them in tests.
 
 #include "lists/Tables.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,20 @@
 namespace pelmor::test {
 
 using DestRows = std::vector<std::pair<std::string, std::string>>;
+
+// The names of a name table, and a table holding `names`.
+inline std::vector<std::string> NamesOf(const NameTable& table)
+{
+    return {table.Names.begin(), table.Names.begin() + table.Count};
+}
+
+inline NameTable MakeNameTable(const std::vector<std::string>& names)
+{
+    NameTable table;
+    std::copy(names.begin(), names.end(), table.Names.begin());
+    table.Count = static_cast<std::int32_t>(names.size());
+    return table;
+}
 
 // A table holding `rows` from entry 0 on, with `Count` set to match.
 inline DestTable MakeDestTable(const DestRows& rows)

@@ -15,15 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::DestRows;
+using test::NamesOf;
 using test::ReadBytes;
 using test::RowsOf;
 using test::TempDir;
 using test::WriteBytes;
-
-std::vector<std::string> NamesOf(const NameTable& table)
-{
-    return {table.Names.begin(), table.Names.begin() + table.Count};
-}
 
 void Add(NameTable& table, const std::string& name)
 {

@@ -59,17 +59,23 @@ main_windows() {
 
 timeout 20 "$wine_run" "$probe" --empty || fail "the clipboard cannot be emptied"
 started=$(date +%s)
-setsid "$wine_run" "$dir/Pelmor.exe" >"$work/first.log" 2>&1 &
-first=$!
+# start_first LOG: starts Pelmor.exe in its own process group, as $first,
+# and waits for its main window, as $window.
+start_first() {
+  setsid "$wine_run" "$dir/Pelmor.exe" >"$1" 2>&1 &
+  first=$!
+  window=
+  for _ in $(seq 300); do
+    window=$(main_windows)
+    [ -n "$window" ] && return 0
+    kill -0 "$first" 2>/dev/null || fail "Pelmor.exe ended without a window: $(cat "$1")"
+    sleep 0.1
+  done
+  fail "no window captioned ペルモア within 30 s ($1)"
+}
+
 start_ms=$(now_ms)
-window=
-for _ in $(seq 300); do
-  window=$(main_windows)
-  [ -n "$window" ] && break
-  kill -0 "$first" 2>/dev/null || fail "Pelmor.exe ended without a window: $(cat "$work/first.log")"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window captioned ペルモア within 30 s"
+start_first "$work/first.log"
 echo "main window after $(($(now_ms) - start_ms)) ms"
 [ "$(wc -w <<<"$window")" = 1 ] || fail "more than one main window: $window"
 
@@ -206,16 +212,7 @@ echo "Pelmor.ini: $(tr '\n' ' ' <<<"$lines")"
 # which has no size yet: the size appears only when the settings are saved.
 printf '[Setup]\r\nDonationsLink=1\r\nLeft=40\r\nTop=30\r\nPelmorJob=1\r\n' >"$ini"
 callers_before=$(od -An -v -tx1 "$dir/PelmorWhite.lst")
-setsid "$wine_run" "$dir/Pelmor.exe" >"$work/third.log" 2>&1 &
-first=$!
-window=
-for _ in $(seq 300); do
-  window=$(main_windows)
-  [ -n "$window" ] && break
-  kill -0 "$first" 2>/dev/null || fail "Pelmor.exe ended without a window: $(cat "$work/third.log")"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window captioned ペルモア within 30 s of the third start"
+start_first "$work/third.log"
 xdotool windowfocus "$window"
 # From the destination box back to the last tab stop, 相手先; in the editor
 # from 確定 on to 追加; in the input dialog from OK on to the name.
