@@ -4,7 +4,9 @@
 set -euo pipefail
 program="$1"
 dir=$(mktemp -d)
-trap 'kill "$first" 2>/dev/null || true; rm -rf "$dir"' EXIT
+# SIGTERM closes the first copy as Alt+F4 does: it saves its settings
+# into the folder on its way out, so the folder goes once it has ended.
+trap 'kill "$first" 2>/dev/null || true; wait "$first" 2>/dev/null || true; rm -rf "$dir"' EXIT
 cp "$program" "$dir/pelmor"
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$dir"
 
