@@ -3,6 +3,10 @@
 
 #include "lists/Tables.h"
 
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
 namespace pelmor {
 
 // By display name when `sortByName` is 1, by mail address otherwise.
@@ -12,5 +16,9 @@ void SortDestList(DestTable& table, int sortByName);
 // ends at the first empty display name; `Count` is neither read nor changed.
 void SortDestListByName(DestTable& table);
 void SortDestListByAddress(DestTable& table);
+
+// The destinations' order for any number of them: the indices of `keys`
+// in ascending CodeOrder, equal keys in the order they came.
+std::vector<std::size_t> DestOrderOf(const std::vector<std::string_view>& keys);
 
 } // namespace pelmor

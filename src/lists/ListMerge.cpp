@@ -1,9 +1,11 @@
 #include "lists/ListMerge.h"
 
+#include "lists/DestOrder.h"
 #include "text/Cp932.h"
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace pelmor {
 
@@ -117,9 +119,15 @@ void OrderNameRows(std::vector<std::string_view>& rows)
 
 void OrderDestRows(std::vector<DestRow>& rows, int sortByName)
 {
-    std::stable_sort(rows.begin(), rows.end(), [sortByName](const DestRow& a, const DestRow& b) {
-        return CodeOrder(OrderField(a, sortByName), OrderField(b, sortByName)) < 0;
-    });
+    std::vector<std::string_view> keys;
+    keys.reserve(rows.size());
+    for (const DestRow& row : rows)
+        keys.push_back(OrderField(row, sortByName));
+    std::vector<DestRow> ordered;
+    ordered.reserve(rows.size());
+    for (const std::size_t i : DestOrderOf(keys))
+        ordered.push_back(rows[i]);
+    rows = std::move(ordered);
 }
 
 } // namespace pelmor
