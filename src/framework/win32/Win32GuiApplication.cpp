@@ -1,6 +1,7 @@
-// The Win32 back end for the life of the program: the common controls,
-// COM for the shell's "open", a message-only window that takes tasks
-// posted from any thread, and the loop's pending messages.
+// The Win32 back end for the life of the program: the common controls, a
+// message-only window that takes tasks posted from any thread, the loop's
+// pending messages and the session's end. (COM is set up by the URL
+// opener, at the first hand-off.)
 #include "framework/GuiApplication.h"
 
 #include "framework/win32/Win32DialogBackend.h"
