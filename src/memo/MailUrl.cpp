@@ -1,5 +1,7 @@
 #include "memo/MailUrl.h"
 
+#include "text/TextPieces.h"
+
 #include <cstddef>
 
 namespace pelmor {
@@ -11,28 +13,8 @@ constexpr std::string_view kSubject = "?Subject=【ペルモア】";
 constexpr std::string_view kSubjectEnd = "様より";
 constexpr std::string_view kBody = "&body=";
 
-// Percent-escapes every byte of `text` for which `escaped` is true, in one
-// pass, so an escape written here is never escaped again. Every byte that
-// the callers escape is below 0x40 or is 0x7F, so none is ever the second
-// byte of a double-byte character.
-template <typename Predicate>
-std::string PercentEscape(std::string_view text, Predicate escaped)
-{
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (escaped(byte)) {
-            out += '%';
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0x0F];
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
+// Every byte escaped below is below 0x40 or is 0x7F, so none is ever the
+// second byte of a double-byte character, and the escaping can go by byte.
 
 // Escaped in every part: what would end a value or start an escape or a
 // fragment ("%", "&", "#"), every control character (the line breaks

@@ -39,4 +39,22 @@ std::string WithoutControlCharacters(std::string_view text)
     return out;
 }
 
+std::string PercentEscape(std::string_view text, bool (*escaped)(unsigned char byte))
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (escaped(byte)) {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0x0F];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 } // namespace pelmor

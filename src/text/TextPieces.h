@@ -17,6 +17,11 @@ std::size_t Utf8CharacterBytes(std::string_view rest);
 // one placeholder are filled in.
 std::string WithArgument(std::string_view text, std::string_view argument);
 
+// `text` with every byte for which `escaped(byte)` is true written as "%"
+// and two upper-case hexadecimal digits, in one pass, so that an escape
+// written here is never escaped again.
+std::string PercentEscape(std::string_view text, bool (*escaped)(unsigned char byte));
+
 // `text` without its control characters (bytes below 0x20, and 0x7F). No
 // second byte of a double-byte character is one of them, so the walk is by
 // byte.
