@@ -82,6 +82,9 @@ void CPelmorDlg::DoDataExchange(CDataExchange& dx)
     DDX_Text(dx, res::IDC_VISIT_AGAIN_WHEN, Form.VisitAgainWhen);
     DDX_Text(dx, res::IDC_CLOCK, Form.StampText);
     DDX_CBIndex(dx, res::IDC_DEST, Form.DestIndex);
+    // The caller's length is checked last, after the destination box was
+    // read: a name too long therefore puts the focus on the destination
+    // box, the control exchanged last, as the Windows program does.
     DDV_MaxChars(dx, Form.CallerName, kCallerNameMaxBytes);
 }
 
