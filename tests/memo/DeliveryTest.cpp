@@ -29,9 +29,21 @@ Events EventsOf(const RecordingDesktop& desktop)
     return out;
 }
 
-TEST(LongMemoNotice, Is76Bytes)
+// The mail of a memo too long for its URL gets, as its whole body, the
+// notice asking to paste it: 76 bytes with its CR LF.
+TEST(LongMemoNotice, IsTheWholeBodyOfALongMemosMail)
 {
-    EXPECT_EQ(LongMemoNotice.size(), 76u);
+    MemoForm form = test::FormWithMemoOf(1024);
+    form.DeliveryMode = DeliveryMode::MailerWithBody;
+    RecordingDesktop desktop;
+    DeliverMemo(ComposeMemoText(form), form, DestTable{}, desktop, desktop, [] {});
+    ASSERT_EQ(desktop.events.size(), 2u);
+    const auto parts = test::SplitMailUrl(desktop.events[1].text);
+    ASSERT_TRUE(parts);
+    ASSERT_EQ(parts->fields.size(), 2u);
+    EXPECT_EQ(parts->fields[1], (std::pair<std::string, std::string>{
+                                    "body", "/* サイズが大きいためクリップボードにコピーしました。貼り付けてください */\r\n"}));
+    EXPECT_EQ(parts->fields[1].second.size(), 76u);
 }
 
 TEST(DeliverMemo, EachModeAtTheLongMemoLimit)

@@ -1,5 +1,6 @@
 #include "memo/MailUrl.h"
 
+#include "DestRows.h"
 #include "MailUrlParts.h"
 #include "MemoForms.h"
 #include "memo/MemoText.h"
@@ -12,14 +13,6 @@
 
 namespace pelmor {
 namespace {
-
-DestTable MakeDestList(const std::vector<DestEntry>& entries)
-{
-    DestTable table;
-    for (const DestEntry& entry : entries)
-        table.Entries[static_cast<std::size_t>(table.Count++)] = entry;
-    return table;
-}
 
 // What a mail program takes from the URL of `address`, `caller` and `body`.
 test::MailUrlParts PartsOf(const std::string& address, const std::string& caller, const std::string& body)
@@ -56,7 +49,7 @@ TEST(MailUrl, WorkedMemoWithoutDestinationIs337Bytes)
 TEST(MailUrl, AddressComesFromTheChosenDestination)
 {
     const DestTable destList =
-        MakeDestList({{"本社", "a@example.com"}, {"空", ""}, {"支社", "b+c&d@example.com"}});
+        test::MakeDestTable({{"本社", "a@example.com"}, {"空", ""}, {"支社", "b+c&d@example.com"}});
     const struct {
         const char* what;
         std::int32_t destIndex;

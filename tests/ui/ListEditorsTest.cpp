@@ -1,3 +1,4 @@
+#include "DestRows.h"
 #include "ui/CDistDlg.h"
 #include "ui/CListCustom.h"
 
@@ -17,6 +18,8 @@ namespace pelmor {
 namespace {
 
 using namespace res;
+using test::MakeDestTable;
+using test::MakeNameTable;
 
 std::string Message(int id)
 {
@@ -29,36 +32,20 @@ std::string Numbered(char prefix, int i)
     return prefix + std::to_string(1000 + i).substr(1);
 }
 
-NameTable MakeNames(const std::vector<std::string>& names)
-{
-    NameTable table;
-    for (const std::string& name : names)
-        table.Names[static_cast<std::size_t>(table.Count++)] = name;
-    return table;
-}
-
 NameTable FullNames()
 {
-    NameTable table;
+    std::vector<std::string> names;
     for (int i = 0; i < kListCapacity; ++i)
-        table.Names[static_cast<std::size_t>(table.Count++)] = Numbered('n', i);
-    return table;
-}
-
-DestTable MakeDests(const std::vector<DestEntry>& entries)
-{
-    DestTable table;
-    for (const DestEntry& entry : entries)
-        table.Entries[static_cast<std::size_t>(table.Count++)] = entry;
-    return table;
+        names.push_back(Numbered('n', i));
+    return MakeNameTable(names);
 }
 
 DestTable FullDests()
 {
-    DestTable table;
+    test::DestRows rows;
     for (int i = 0; i < kListCapacity; ++i)
-        table.Entries[static_cast<std::size_t>(table.Count++)] = {Numbered('d', i), Numbered('a', i) + "@example.jp"};
-    return table;
+        rows.emplace_back(Numbered('d', i), Numbered('a', i) + "@example.jp");
+    return MakeDestTable(rows);
 }
 
 // One column of a list view, top to bottom.
@@ -102,8 +89,10 @@ protected:
         CDialog::SetMessageRecorder([this](std::string_view text) { messages.emplace_back(text); });
         CDialog::SetModalHook([this](CDialog& input) { RunInput(input); });
     }
+    // A step that never ran would skip the expectations inside it.
     void TearDown() override
     {
+        EXPECT_TRUE(steps.empty()) << steps.size() << " queued input step(s) never ran";
         CDialog::SetModalHook(nullptr);
         CDialog::SetMessageRecorder(nullptr);
     }
@@ -159,7 +148,7 @@ private:
 TEST_F(ListEditorsTest, NameEditorShowsTheNamesInTableOrder)
 {
     CListCustom editor(nullptr);
-    editor.Table = MakeNames({"Tanaka", "abc", "Suzuki"});
+    editor.Table = MakeNameTable({"Tanaka", "abc", "Suzuki"});
     editor.Create();
     EXPECT_EQ(Column(editor, IDC_NAME_LIST), (std::vector<std::string>{"Tanaka", "abc", "Suzuki"}));
     EXPECT_EQ(editor.ListSelectedItem(IDC_NAME_LIST), -1);
@@ -206,7 +195,7 @@ TEST_F(ListEditorsTest, EditorsShowTheirColumns)
 TEST_F(ListEditorsTest, NameEditorAddsAtTheEndChangesInPlaceAndDeletesClosingTheGap)
 {
     CListCustom editor(nullptr);
-    editor.Table = MakeNames({"Suzuki", "Tanaka"});
+    editor.Table = MakeNameTable({"Suzuki", "Tanaka"});
     editor.Create();
 
     ThenType("Sato");
@@ -261,7 +250,7 @@ TEST_F(ListEditorsTest, NameEditorDropsANameItHoldsIgnoringLetterCase)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CListCustom editor(nullptr);
-        editor.Table = MakeNames(c.list);
+        editor.Table = MakeNameTable(c.list);
         editor.Create();
         ThenType(c.typed);
         if (c.modifyRow < 0) {
@@ -280,7 +269,7 @@ TEST_F(ListEditorsTest, NameEditorDropsANameItHoldsIgnoringLetterCase)
 TEST_F(ListEditorsTest, NameEditorTakesAnEmptyNameOnce)
 {
     CListCustom editor(nullptr);
-    editor.Table = MakeNames({"abc"});
+    editor.Table = MakeNameTable({"abc"});
     editor.Create();
     ThenType("");
     ThenType("");
@@ -296,7 +285,7 @@ TEST_F(ListEditorsTest, NameEditorTakesAnEmptyNameOnce)
 TEST_F(ListEditorsTest, NameEditorDoubleClickChangesTheRowOrAddsBelowTheRows)
 {
     CListCustom editor(nullptr);
-    editor.Table = MakeNames({"abc", "def"});
+    editor.Table = MakeNameTable({"abc", "def"});
     editor.Create();
 
     ThenType("xyz");
@@ -310,36 +299,13 @@ TEST_F(ListEditorsTest, NameEditorDoubleClickChangesTheRowOrAddsBelowTheRows)
     editor.Destroy();
 }
 
-TEST_F(ListEditorsTest, NameEditorWhenFullStillChangesAndDeletes)
-{
-    CListCustom editor(nullptr);
-    editor.Table = FullNames();
-    editor.Create();
-
-    editor.ListSelectItem(IDC_NAME_LIST, 499);
-    ThenType("last");
-    editor.Backend().UserClick(IDC_MODIFY);
-    EXPECT_EQ(editor.Table.Names[499], "last");
-
-    editor.ListSelectItem(IDC_NAME_LIST, 0);
-    editor.Backend().UserClick(IDC_DELETE);
-    EXPECT_EQ(editor.Table.Count, kListCapacity - 1);
-    for (int i = 0; i < 498; ++i)
-        ASSERT_EQ(editor.Table.Names[static_cast<std::size_t>(i)], Numbered('n', i + 1)) << i;
-    EXPECT_EQ(editor.Table.Names[498], "last");
-    EXPECT_EQ(editor.Table.Names[499], "");
-    EXPECT_EQ(editor.ListItemCount(IDC_NAME_LIST), kListCapacity - 1);
-    EXPECT_EQ(editor.ListItemText(IDC_NAME_LIST, 0, 0), "n001");
-    editor.Destroy();
-}
-
 // ---- Both editors ----
 
 TEST_F(ListEditorsTest, ChangeAndDeleteWithoutASelectedRowAskForOne)
 {
     BothEditors both;
-    both.names.Table = MakeNames({"abc"});
-    both.dests.Table = MakeDests({{"Sato", "sato@example.jp"}});
+    both.names.Table = MakeNameTable({"abc"});
+    both.dests.Table = MakeDestTable({{"Sato", "sato@example.jp"}});
     for (const auto& [editor, listId] : both.All()) {
         SCOPED_TRACE(editor->TemplateId());
         messages.clear();
@@ -375,11 +341,68 @@ TEST_F(ListEditorsTest, FullEditorsRefuseToAddBeforeAnyInputDialogOpens)
     EXPECT_TRUE(opened.empty());
 }
 
+TEST_F(ListEditorsTest, FullEditorsStillChangeAndDelete)
+{
+    BothEditors both;
+    both.names.Table = FullNames();
+    both.dests.Table = FullDests();
+    // Every slot of each table as text, so that a row left behind past the end shows too.
+    const auto nameSlots = [&] {
+        return std::vector<std::string>(both.names.Table.Names.begin(), both.names.Table.Names.end());
+    };
+    const auto destSlots = [&] {
+        std::vector<std::string> slots;
+        for (const DestEntry& entry : both.dests.Table.Entries)
+            slots.push_back(entry.Name + "|" + entry.Address);
+        return slots;
+    };
+    // After the last row is changed and the first deleted: rows 1..498, the
+    // changed one, an empty slot.
+    std::vector<std::string> names, dests;
+    for (int i = 1; i < kListCapacity - 1; ++i) {
+        names.push_back(Numbered('n', i));
+        dests.push_back(Numbered('d', i) + "|" + Numbered('a', i) + "@example.jp");
+    }
+    names.insert(names.end(), {"last", ""});
+    dests.insert(dests.end(), {"d999|last@example.jp", "|"});
+
+    const struct {
+        CDialog* editor;
+        int listId;
+        std::function<void()> typeChange;
+        std::function<std::vector<std::string>()> slots;
+        std::function<int()> count;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {&both.names, IDC_NAME_LIST, [&] { ThenType("last"); }, nameSlots, [&] { return both.names.Table.Count; },
+         names},
+        {&both.dests, IDC_DEST_LIST, [&] { ThenType("d999", "last@example.jp"); }, destSlots,
+         [&] { return both.dests.Table.Count; }, dests},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.editor->TemplateId());
+        c.editor->Create();
+        c.editor->ListSelectItem(c.listId, kListCapacity - 1);
+        c.typeChange();
+        c.editor->Backend().UserClick(IDC_MODIFY);
+        c.editor->ListSelectItem(c.listId, 0);
+        c.editor->Backend().UserClick(IDC_DELETE);
+
+        EXPECT_EQ(c.slots(), c.expected);
+        EXPECT_EQ(c.count(), kListCapacity - 1);
+        EXPECT_EQ(c.editor->ListItemCount(c.listId), kListCapacity - 1);
+        EXPECT_EQ(c.editor->ListItemText(c.listId, 0, 0), c.listId == IDC_NAME_LIST ? "n001" : "d001");
+        EXPECT_EQ(c.editor->ListItemText(c.listId, kListCapacity - 2, 0), c.listId == IDC_NAME_LIST ? "last" : "d999");
+        c.editor->Destroy();
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(ListEditorsTest, EditorsSwallowEnterAndEscape)
 {
     BothEditors both;
-    both.names.Table = MakeNames({"abc"});
-    both.dests.Table = MakeDests({{"Sato", "sato@example.jp"}});
+    both.names.Table = MakeNameTable({"abc"});
+    both.dests.Table = MakeDestTable({{"Sato", "sato@example.jp"}});
     for (const auto& [editor, listId] : both.All()) {
         SCOPED_TRACE(editor->TemplateId());
         editor->Create();
@@ -487,7 +510,7 @@ TEST(ListEditorInputs, TheFocusTimerMovesTheFocusIntoTheEditOnce)
 
 TEST_F(ListEditorsTest, DestEditorOpensOrderedAsTheBoxShowsAndCountsTheRows)
 {
-    const std::vector<DestEntry> entries = {
+    const test::DestRows entries = {
         {"Tanaka", "a@example.jp"}, {"Sato", "c@example.jp"}, {"Kato", "b@example.jp"}};
     const std::vector<std::string> byName = {"Kato|b@example.jp", "Sato|c@example.jp", "Tanaka|a@example.jp"};
     const std::vector<std::string> byAddress = {"Tanaka|a@example.jp", "Kato|b@example.jp", "Sato|c@example.jp"};
@@ -501,7 +524,7 @@ TEST_F(ListEditorsTest, DestEditorOpensOrderedAsTheBoxShowsAndCountsTheRows)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sortByName);
         CDistDlg editor(nullptr);
-        editor.Table = MakeDests(entries);
+        editor.Table = MakeDestTable(entries);
         editor.Table.Count = 7;
         editor.SortByName = c.sortByName;
         editor.Create();
@@ -537,7 +560,7 @@ TEST_F(ListEditorsTest, DestEditorWritesAnUnknownOrderingFlagAsZeroAndTwoAsIs)
 TEST_F(ListEditorsTest, DestEditorReordersWhenTheBoxIsClickedAndAfterAChange)
 {
     CDistDlg editor(nullptr);
-    editor.Table = MakeDests({{"Tanaka", "a@example.jp"}, {"Sato", "c@example.jp"}, {"Kato", "b@example.jp"}});
+    editor.Table = MakeDestTable({{"Tanaka", "a@example.jp"}, {"Sato", "c@example.jp"}, {"Kato", "b@example.jp"}});
     editor.SortByName = 1;
     editor.Create();
 
@@ -596,30 +619,6 @@ TEST_F(ListEditorsTest, DestEditorAddsInOrderTakesEqualEntriesAndDeletes)
     EXPECT_EQ(opened.back(), "Sato|sato@example.jp");
     EXPECT_EQ(DestRows(editor), (std::vector<std::string>{"Abe| abe@example.jp ", "Sato|s@example.jp"}));
     EXPECT_TRUE(messages.empty());
-    editor.Destroy();
-}
-
-TEST_F(ListEditorsTest, DestEditorWhenFullStillChangesAndDeletes)
-{
-    CDistDlg editor(nullptr);
-    editor.Table = FullDests();
-    editor.Create();
-
-    editor.ListSelectItem(IDC_DEST_LIST, 499);
-    ThenType("d999", "last@example.jp");
-    editor.Backend().UserClick(IDC_MODIFY);
-    EXPECT_EQ(editor.Table.Entries[499].Address, "last@example.jp");
-
-    editor.ListSelectItem(IDC_DEST_LIST, 0);
-    editor.Backend().UserClick(IDC_DELETE);
-    EXPECT_EQ(editor.Table.Count, kListCapacity - 1);
-    for (int i = 0; i < 498; ++i)
-        ASSERT_EQ(editor.Table.Entries[static_cast<std::size_t>(i)].Address, Numbered('a', i + 1) + "@example.jp")
-            << i;
-    EXPECT_EQ(editor.Table.Entries[498].Name, "d999");
-    EXPECT_EQ(editor.Table.Entries[499].Name, "");
-    EXPECT_EQ(editor.Table.Entries[499].Address, "");
-    EXPECT_EQ(editor.ListItemCount(IDC_DEST_LIST), kListCapacity - 1);
     editor.Destroy();
 }
 
