@@ -12,33 +12,44 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <cstdint>
 
 namespace pelmor {
 namespace {
 
-constexpr Qt::WindowFlags kFrame =
-    Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+// The frame Windows draws for a template, from the window styles its
+// resource holds: the title bar with the system menu's close box, a
+// minimise box with WS_MINIMIZEBOX, a maximise box with WS_MAXIMIZEBOX, and
+// a taskbar button (a plain window) with WS_EX_APPWINDOW.
+constexpr std::uint32_t kMaximizeBox = 0x00010000;
 
-TEST(QtWindowFrames, EachTemplateGetsExactlyItsButtons)
+Qt::WindowFlags FrameOfStyles(const DialogTemplate& dialogTemplate)
 {
-    const std::map<int, Qt::WindowFlags> expected = {
-        {res::IDD_PELMOR_DIALOG, Qt::Window | kFrame | Qt::WindowMinimizeButtonHint},
-        {res::IDD_ABOUTBOX, Qt::Dialog | kFrame},
-        {res::IDD_LIST_CUSTOM, Qt::Dialog | kFrame},
-        {res::IDD_INPUT_LIST, Qt::Dialog | kFrame},
-        {res::IDD_DIST, Qt::Dialog | kFrame},
-        {res::IDD_INPUT_DIST, Qt::Dialog | kFrame},
-    };
+    Qt::WindowFlags flags = (dialogTemplate.win32ExStyle & win32::kExAppWindow) ? Qt::Window : Qt::Dialog;
+    flags |= Qt::CustomizeWindowHint;
+    if ((dialogTemplate.win32Style & win32::kCaption) == win32::kCaption)
+        flags |= Qt::WindowTitleHint;
+    if (dialogTemplate.win32Style & win32::kSysMenu)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (dialogTemplate.win32Style & win32::kMinimizeBox)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (dialogTemplate.win32Style & kMaximizeBox)
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+TEST(QtWindowFrames, EachTemplateGetsTheFrameOfItsWindowsStyles)
+{
     for (const DialogTemplate& dialogTemplate : res::AllDialogTemplates()) {
         SCOPED_TRACE(dialogTemplate.id);
-        const auto it = expected.find(dialogTemplate.id);
-        ASSERT_NE(it, expected.end()) << "a template without an expected frame";
         CDialog dialog(dialogTemplate, nullptr);
         dialog.Create();
         const Qt::WindowFlags flags = static_cast<QtDialogBackend&>(dialog.Backend()).Window()->windowFlags();
-        EXPECT_EQ(flags, it->second);
+        EXPECT_EQ(flags, FrameOfStyles(dialogTemplate));
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
         EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+        EXPECT_EQ(static_cast<bool>(flags & Qt::WindowMinimizeButtonHint), dialogTemplate.id == res::IDD_PELMOR_DIALOG)
+            << "only the main window can be minimised";
         dialog.Destroy();
     }
 }

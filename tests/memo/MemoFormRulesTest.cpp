@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -107,40 +108,80 @@ TEST_F(MemoFormRulesTest, SettersStoreZeroOrOneAndLeaveTheDetailText)
     EXPECT_EQ(form.ComePlace, "本社");
 }
 
+// The rules that tie the reasons together: the phone group (boxes 0 to 2)
+// and the visit group (3 to 5) are never on at once, and in each group the
+// two reasons with a detail field exclude each other. A click that switches
+// a reason on switches off its partner first, then the other group in box
+// order.
+std::vector<std::size_t> SwitchedOffBy(std::size_t reason)
+{
+    std::vector<std::size_t> off;
+    const std::size_t group = reason / 3 * 3;
+    if (reason % 3 != 0)
+        off.push_back(group + (reason % 3 == 1 ? 2 : 1));
+    const std::size_t other = 3 - group;
+    for (std::size_t i = other; i < other + 3; ++i)
+        off.push_back(i);
+    return off;
+}
+
+bool KeepsTheRules(const Flags& flags)
+{
+    const bool phone = flags[0] || flags[1] || flags[2];
+    const bool visit = flags[3] || flags[4] || flags[5];
+    return !(phone && visit) && !(flags[1] && flags[2]) && !(flags[4] && flags[5]);
+}
+
 TEST_F(MemoFormRulesTest, ClickOnSwitchesOffTheExcludedReasonsInOrder)
 {
     // Starting with every other reason on shows exactly which ones a click
-    // switches off and which it leaves alone.
-    const struct {
-        std::size_t reason;
-        std::vector<int> switchedOff;
-    } cases[] = {
-        {0, {IDC_VISITED, IDC_WILL_VISIT_AGAIN, IDC_PLEASE_COME}},
-        {1, {IDC_PLEASE_CALL_BACK, IDC_VISITED, IDC_WILL_VISIT_AGAIN, IDC_PLEASE_COME}},
-        {2, {IDC_WILL_CALL_AGAIN, IDC_VISITED, IDC_WILL_VISIT_AGAIN, IDC_PLEASE_COME}},
-        {3, {IDC_PHONE_CALLED, IDC_WILL_CALL_AGAIN, IDC_PLEASE_CALL_BACK}},
-        {4, {IDC_PLEASE_COME, IDC_PHONE_CALLED, IDC_WILL_CALL_AGAIN, IDC_PLEASE_CALL_BACK}},
-        {5, {IDC_WILL_VISIT_AGAIN, IDC_PHONE_CALLED, IDC_WILL_CALL_AGAIN, IDC_PLEASE_CALL_BACK}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(kBoxes[c.reason]);
+    // switches off, in which order, and which it leaves alone.
+    for (std::size_t reason = 0; reason < kClicks.size(); ++reason) {
+        SCOPED_TRACE(kBoxes[reason]);
         Flags start{1, 1, 1, 1, 1, 1};
-        start[c.reason] = 0;
+        start[reason] = 0;
         SetFlags(start);
 
-        (rules.*kClicks[c.reason])();
+        (rules.*kClicks[reason])();
 
-        std::vector<RecordingControls::Check> expectedLog = {{kBoxes[c.reason], true}};
+        std::vector<RecordingControls::Check> expectedLog = {{kBoxes[reason], true}};
         Flags expected{1, 1, 1, 1, 1, 1};
-        for (const int box : c.switchedOff) {
-            expectedLog.push_back({box, false});
-            for (std::size_t i = 0; i < kBoxes.size(); ++i)
-                if (kBoxes[i] == box)
-                    expected[i] = 0;
+        for (const std::size_t off : SwitchedOffBy(reason)) {
+            expectedLog.push_back({kBoxes[off], false});
+            expected[off] = 0;
         }
         EXPECT_EQ(FormFlags(), expected);
         EXPECT_EQ(controls.checkLog, expectedLog);
         ExpectControlsShowFlags();
+    }
+}
+
+// From every state the rules allow, each click leaves a state they allow,
+// toggles its own box and touches no reason the rules leave alone.
+TEST_F(MemoFormRulesTest, EveryClickFromEveryAllowedStateKeepsTheRules)
+{
+    for (unsigned bits = 0; bits < 64; ++bits) {
+        Flags start{};
+        for (std::size_t i = 0; i < start.size(); ++i)
+            start[i] = (bits >> i) & 1u;
+        if (!KeepsTheRules(start))
+            continue;
+        for (std::size_t reason = 0; reason < kClicks.size(); ++reason) {
+            SCOPED_TRACE(testing::Message() << "state " << bits << ", box " << kBoxes[reason]);
+            SetFlags(start);
+            (rules.*kClicks[reason])();
+            const Flags after = FormFlags();
+            EXPECT_TRUE(KeepsTheRules(after));
+            EXPECT_EQ(after[reason], 1 - start[reason]);
+            const std::vector<std::size_t> off = SwitchedOffBy(reason);
+            for (std::size_t i = 0; i < after.size(); ++i) {
+                if (i == reason)
+                    continue;
+                const bool mayChange = start[reason] == 0 && std::find(off.begin(), off.end(), i) != off.end();
+                EXPECT_EQ(after[i], mayChange ? 0 : start[i]) << "box " << kBoxes[i];
+            }
+            ExpectControlsShowFlags();
+        }
     }
 }
 

@@ -42,13 +42,27 @@ protected:
     std::vector<int> opened_;
 };
 
-TEST_F(CPelmorAppTest, RunsTheMainWindowAndEnds)
+// The main window runs on the lists of the folder it is given, and its
+// settings go to the file it is given; then the program ends.
+TEST_F(CPelmorAppTest, RunsTheMainWindowOnItsFolderAndEnds)
 {
-    CPelmorApp app(data_.Path(), data_ / "Pelmor.ini");
+    test::WriteBytes(data_ / "PelmorWhite.lst", "Suzuki\r\n");
+    test::WriteBytes(data_ / "PelmorDist.lst", "Head office\tboss@example.jp\r\n");
+    std::vector<std::string> shown;
+    CDialog::SetModalHook([&](CDialog& dialog) {
+        opened_.push_back(dialog.TemplateId());
+        for (const int id : {res::IDC_CALLER, res::IDC_DEST})
+            for (int i = 0; i < dialog.ComboCount(id); ++i)
+                shown.push_back(dialog.ComboItemText(id, i));
+        dialog.EndDialog(kIdCancel);
+    });
+    const std::filesystem::path settings = runtime_ / "elsewhere.ini";
+    CPelmorApp app(data_.Path(), settings);
     EXPECT_FALSE(app.InitInstance()) << "no message loop follows";
     EXPECT_EQ(opened_, (std::vector<int>{res::IDD_PELMOR_DIALOG}));
-    EXPECT_EQ(app.SettingsPath, data_ / "Pelmor.ini");
-    EXPECT_TRUE(std::filesystem::exists(data_ / "Pelmor.ini")) << "the window wrote its settings";
+    EXPECT_EQ(shown, (std::vector<std::string>{"Suzuki", "Head office"}));
+    EXPECT_NE(test::ReadBytes(settings).find("[Setup]\r\n"), std::string::npos) << "the window wrote its settings";
+    EXPECT_FALSE(std::filesystem::exists(data_ / "Pelmor.ini"));
     EXPECT_EQ(app.ExitInstance(), 0);
 }
 
