@@ -2,6 +2,8 @@
 // The maker's addresses and notice, shown in the About box and opened from
 // the system menu.
 
+#include "res/Version.h"
+
 #include <string_view>
 
 namespace pelmor::res {
@@ -10,6 +12,10 @@ constexpr std::string_view kMakerPageUrl = "https://www.pelmor.example/";
 constexpr std::string_view kDonationPageUrl = "https://www.pelmor.example/donation/";
 constexpr std::string_view kNoticeLine1 = "Copyright (C) 2026 ペルモア開発チーム";
 constexpr std::string_view kNoticeLine2 = "本ソフトウェアは無償でご利用いただけます。";
-constexpr std::string_view kVersionText = "version 1.22";
+// The About box writes the version in the program's old style: the major
+// number, a dot, then the minor and patch numbers run together, so 1.2.2
+// is "version 1.22".
+constexpr std::string_view kVersionText = "version " PELMOR_VERSION_TEXT(PELMOR_VERSION_MAJOR) "." PELMOR_VERSION_TEXT(
+    PELMOR_VERSION_MINOR) PELMOR_VERSION_TEXT(PELMOR_VERSION_PATCH);
 
 } // namespace pelmor::res

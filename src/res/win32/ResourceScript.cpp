@@ -117,10 +117,12 @@ std::string VersionText(std::string_view separator)
     return out;
 }
 
+// The assembly's version is the version block's four numbers.
 constexpr std::string_view kManifest =
     R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 <assembly xmlns="urn:schemas-microsoft-com:asm.v1" manifestVersion="1.0">
-  <assemblyIdentity type="win32" name="Pelmor" version="1.2.2.0" processorArchitecture="X86"/>
+  <assemblyIdentity type="win32" name="Pelmor" version=")" PELMOR_VERSION_TEXT(PELMOR_VERSION_MAJOR) "." PELMOR_VERSION_TEXT(
+        PELMOR_VERSION_MINOR) "." PELMOR_VERSION_TEXT(PELMOR_VERSION_PATCH) R"(.0" processorArchitecture="X86"/>
   <dependency>
     <dependentAssembly>
       <assemblyIdentity type="win32" name="Microsoft.Windows.Common-Controls" version="6.0.0.0" processorArchitecture="X86" publicKeyToken="6595b64144ccf1df" language="*"/>

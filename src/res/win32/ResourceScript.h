@@ -3,6 +3,8 @@
 // dialog templates, the string table, the icon, the manifest and the
 // version block.
 
+#include "res/Version.h"
+
 #include <string>
 #include <string_view>
 
@@ -13,7 +15,8 @@ namespace pelmor::res {
 // resource compiler assumes. `iconFile` names the icon group's .ico.
 std::string ResourceScript(std::string_view iconFile);
 
-// The program's version, as the version block carries it.
-constexpr int kVersionParts[4] = {1, 2, 2, 0};
+// The program's version, as the version block carries it: the project's
+// three numbers and a build number that is always 0.
+constexpr int kVersionParts[4] = {PELMOR_VERSION_MAJOR, PELMOR_VERSION_MINOR, PELMOR_VERSION_PATCH, 0};
 
 } // namespace pelmor::res
