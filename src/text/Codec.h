@@ -1,8 +1,10 @@
 #pragma once
 // Conversion between the program's code page 932 text and UTF-8, the
-// encoding of the Linux desktop. Never fails: a byte sequence that is not
-// valid code page 932 becomes U+FFFD, and a character that code page 932
-// cannot hold becomes "?" (what Windows itself substitutes for it).
+// encoding of the Linux desktop, or UTF-16, that of the wide Windows
+// functions. Never fails: a byte sequence that is not valid code page 932
+// becomes U+FFFD, and each character that code page 932 cannot hold (an
+// emoji, a surrogate pair, is one) becomes one "?", never a look-alike
+// (no backslash for a yen sign, no "e" for an e acute).
 
 #include <string>
 #include <string_view>
@@ -11,5 +13,9 @@ namespace pelmor {
 
 std::string Cp932ToUtf8(std::string_view cp932);
 std::string Utf8ToCp932(std::string_view utf8);
+
+std::u16string Cp932ToUtf16(std::string_view cp932);
+// A surrogate without its partner is a character of its own: one "?".
+std::string Utf16ToCp932(std::u16string_view utf16);
 
 } // namespace pelmor

@@ -1,7 +1,12 @@
-// Codec on glibc's iconv, whose "CP932" is the Windows code page 932.
+// Codec on glibc's iconv, whose "CP932" is the Windows code page 932 but
+// for a few characters outside it that it maps one way to a look-alike
+// (U+00A5 to "\\", U+203E to "~", U+301C to the code of U+FF5E, ...): a
+// character is taken only when its code page 932 bytes read back as it.
+// UTF-16 goes through UTF-8 by our own converter.
 #include "text/Codec.h"
 
 #include "text/TextPieces.h"
+#include "text/Utf16.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -68,7 +73,40 @@ std::string Cp932ToUtf8(std::string_view cp932)
 std::string Utf8ToCp932(std::string_view utf8)
 {
     thread_local Converter converter("CP932", "UTF-8");
-    return converter.Run(utf8, "?", Utf8CharacterBytes);
+    std::string cp932 = converter.Run(utf8, "?", Utf8CharacterBytes);
+    if (Cp932ToUtf8(cp932) == utf8)
+        return cp932;
+    cp932.clear();
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::string_view character = utf8.substr(pos, Utf8CharacterBytes(utf8.substr(pos)));
+        const std::string bytes = converter.Run(character, "?", Utf8CharacterBytes);
+        cp932 += Cp932ToUtf8(bytes) == character ? bytes : std::string("?");
+        pos += character.size();
+    }
+    return cp932;
+}
+
+std::u16string Cp932ToUtf16(std::string_view cp932)
+{
+    const std::string bytes = Utf8ToUtf16Le(Cp932ToUtf8(cp932));
+    std::u16string utf16(bytes.size() / 2, u'\0');
+    for (std::size_t i = 0; i < utf16.size(); ++i)
+        utf16[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                         static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+    return utf16;
+}
+
+std::string Utf16ToCp932(std::u16string_view utf16)
+{
+    // A lone surrogate comes out of UTF-16 in a three-byte form that iconv
+    // refuses as one character.
+    std::string bytes;
+    bytes.reserve(utf16.size() * 2);
+    for (const char16_t unit : utf16) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return Utf8ToCp932(Utf16LeToUtf8(bytes));
 }
 
 } // namespace pelmor

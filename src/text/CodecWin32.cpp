@@ -1,8 +1,8 @@
-// Codec on the Windows conversion functions: code page 932 and UTF-8 both
-// go through UTF-16. The same results as the iconv codec on Linux: a byte
-// sequence that code page 932 does not define becomes one U+FFFD per byte
-// it starts at, a broken UTF-8 sequence or a character that code page 932
-// cannot hold becomes one "?".
+// Codec on the Windows conversion functions, never with best fit: code
+// page 932 and UTF-8 both go through UTF-16. The same results as the iconv
+// codec on Linux: a byte sequence that code page 932 does not define
+// becomes one U+FFFD per byte it starts at, a broken UTF-8 sequence or a
+// character that code page 932 cannot hold becomes one "?".
 #include "text/Codec.h"
 
 #include "text/Cp932.h"
@@ -99,6 +99,32 @@ std::size_t Utf16CharacterLength(std::wstring_view rest)
                : 1;
 }
 
+// `wide` in code page 932. With no best-fit look-alikes, each character
+// that code page 932 cannot hold gives one "?".
+std::string WideAsCp932(std::wstring_view wide)
+{
+    std::string cp932;
+    BOOL usedDefault = FALSE;
+    AppendNarrow(kCp932, wide, cp932, &usedDefault);
+    if (!usedDefault)
+        return cp932;
+    // Character by character, so that whatever Windows does with a pair
+    // of surrogates it cannot convert, each character gives one "?".
+    cp932.clear();
+    for (std::size_t pos = 0; pos < wide.size();) {
+        const std::size_t length = Utf16CharacterLength(wide.substr(pos));
+        BOOL unmapped = FALSE;
+        const std::size_t start = cp932.size();
+        AppendNarrow(kCp932, wide.substr(pos, length), cp932, &unmapped);
+        if (unmapped) {
+            cp932.resize(start);
+            cp932 += '?';
+        }
+        pos += length;
+    }
+    return cp932;
+}
+
 } // namespace
 
 std::string Cp932ToUtf8(std::string_view cp932)
@@ -110,28 +136,18 @@ std::string Cp932ToUtf8(std::string_view cp932)
 
 std::string Utf8ToCp932(std::string_view utf8)
 {
-    const std::wstring wide = ToWide(CP_UTF8, utf8, Utf8CharacterBytes, L'?', true);
-    std::string cp932;
-    BOOL usedDefault = FALSE;
-    AppendNarrow(kCp932, wide, cp932, &usedDefault);
-    if (!usedDefault)
-        return cp932;
-    // Character by character, so that whatever Windows does with a pair
-    // of surrogates it cannot convert, each character gives one "?".
-    cp932.clear();
-    const std::wstring_view rest(wide);
-    for (std::size_t pos = 0; pos < rest.size();) {
-        const std::size_t length = Utf16CharacterLength(rest.substr(pos));
-        BOOL unmapped = FALSE;
-        const std::size_t start = cp932.size();
-        AppendNarrow(kCp932, rest.substr(pos, length), cp932, &unmapped);
-        if (unmapped) {
-            cp932.resize(start);
-            cp932 += '?';
-        }
-        pos += length;
-    }
-    return cp932;
+    return WideAsCp932(ToWide(CP_UTF8, utf8, Utf8CharacterBytes, L'?', true));
+}
+
+std::u16string Cp932ToUtf16(std::string_view cp932)
+{
+    const std::wstring wide = ToWide(kCp932, cp932, Cp932CharacterLength, kReplacement, false);
+    return std::u16string(wide.begin(), wide.end());
+}
+
+std::string Utf16ToCp932(std::u16string_view utf16)
+{
+    return WideAsCp932(std::wstring(utf16.begin(), utf16.end()));
 }
 
 } // namespace pelmor

@@ -211,5 +211,18 @@ TEST(Win32Dialog, TheMinimisedWindowsDragIconIsTheProgramsIcon)
     dialog.Destroy();
 }
 
+// Typed text as the back end reads it: Windows' best fit would give "e"
+// for the e acute and a backslash for the yen sign; each character that
+// code page 932 cannot hold (an emoji is one, a lone surrogate too) is one
+// "?", as on Linux.
+TEST(Win32Dialog, TypedTextOutsideCodePage932ReadsAsOneQuestionMarkEach)
+{
+    CDialog dialog(DialogTemplateOf(IDD_PELMOR_DIALOG), nullptr);
+    dialog.Create();
+    SetWindowTextW(GetDlgItem(WindowOf(dialog), IDC_MATTER), L"\u9234\u6728 \u00E9\U0001F600\u00A5" L"\xD800" L"z");
+    EXPECT_EQ(dialog.Backend().Text(IDC_MATTER), "鈴木 ????z");
+    dialog.Destroy();
+}
+
 } // namespace
 } // namespace pelmor

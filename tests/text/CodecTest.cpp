@@ -79,6 +79,49 @@ TEST(Codec, EachFaultGivesTheSameReplacementEverywhere)
     }
 }
 
+// Characters that code page 932 cannot hold but that a best-fit mapping
+// (Windows', or iconv's one-way entries) would turn into a look-alike, some
+// of them an ASCII backslash or tilde that changes what a command line or
+// a path means: one "?" each, from UTF-8 and from UTF-16 alike.
+TEST(Codec, ACharacterOutsideCodePage932IsOneQuestionMarkNeverALookAlike)
+{
+    const struct {
+        std::u16string utf16;
+        std::u8string utf8;
+        const char* why;
+    } cases[] = {
+        {u"\u00E9", u8"\u00E9", "e acute, best fit \"e\""},
+        {u"\u00A5", u8"\u00A5", "yen sign, best fit backslash"},
+        {u"\u203E", u8"\u203E", "overline, best fit tilde"},
+        {u"\u00A6", u8"\u00A6", "broken bar, best fit \"|\""},
+        {u"\u00AB", u8"\u00AB", "left guillemet, best fit the double-byte much-less-than"},
+        {u"\u301C", u8"\u301C", "wave dash, iconv's look-alike of the full-width tilde"},
+        {u"\u2212", u8"\u2212", "minus sign, iconv's look-alike of the full-width hyphen-minus"},
+        {u"\U0001F600", u8"\U0001F600", "an emoji: a surrogate pair, one character"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(Utf16ToCp932(u"a" + c.utf16 + u"\\"), "a?\\");
+        const std::string utf8 = "a" + std::string(c.utf8.begin(), c.utf8.end()) + "\\";
+        EXPECT_EQ(Utf8ToCp932(utf8), "a?\\") << test::Hex(utf8);
+    }
+}
+
+TEST(Codec, Utf16RoundTripsJapaneseTextAndMarksEachFault)
+{
+    const std::string cp932 = "■鈴木　様より ｱｲｳ ～ ソ表\\~";
+    const std::u16string utf16 = u"■鈴木　様より ｱｲｳ ～ ソ表\\~";
+    EXPECT_EQ(Cp932ToUtf16(cp932), utf16);
+    EXPECT_EQ(Utf16ToCp932(utf16), cp932);
+    // Each code page 932 byte that starts no character gives one U+FFFD.
+    EXPECT_EQ(Cp932ToUtf16("A\x81\x20" "B\xA0\x88"), u"A\uFFFD B\uFFFD\uFFFD");
+    // A surrogate without its partner, either half, is one character.
+    const char16_t lone[] = {u'x', 0xD83D, u'y', 0xDE00, 0xDE00, u'z'};
+    EXPECT_EQ(Utf16ToCp932(std::u16string_view(lone, 6)), "x?y??z");
+    EXPECT_EQ(Cp932ToUtf16(""), u"");
+    EXPECT_EQ(Utf16ToCp932(u""), "");
+}
+
 TEST(Codec, EmptyText)
 {
     EXPECT_EQ(Cp932ToUtf8(""), "");

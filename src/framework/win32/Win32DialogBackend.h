@@ -13,6 +13,7 @@
 //   Win32TestDriver.cpp      what a person does, for tests
 
 #include "framework/DialogBackend.h"
+#include "platform/win32/WideText.h"
 
 #include <windows.h>
 
@@ -23,10 +24,8 @@
 
 namespace pelmor {
 
-// Code page 932 to and from the wide text of the controls. A character
-// that code page 932 cannot hold becomes "?".
-std::wstring ToWide(std::string_view cp932);
-std::string FromWide(std::wstring_view wide);
+// The controls' wide text converts by platform/win32/WideText.h: each
+// character that code page 932 cannot hold becomes one "?".
 
 // One message of the UI thread's queue through the dialogs' key path, then
 // IsDialogMessage, then the usual translation and dispatch.

@@ -2,8 +2,6 @@
 // them, in the messages of each Windows control.
 #include "framework/win32/Win32DialogBackend.h"
 
-#include "platform/win32/WideText.h"
-
 #include <commctrl.h>
 
 #include <vector>
@@ -24,24 +22,6 @@ constexpr std::int64_t kFileTimeOf1970 = 116444736000000000LL;
 constexpr std::int64_t kStepsPerSecond = 10000000LL;
 
 } // namespace
-
-std::wstring ToWide(std::string_view cp932)
-{
-    return Cp932ToWide(cp932);
-}
-
-std::string FromWide(std::wstring_view wide)
-{
-    if (wide.empty())
-        return {};
-    const int size = static_cast<int>(wide.size());
-    const int length = WideCharToMultiByte(932, 0, wide.data(), size, nullptr, 0, "?", nullptr);
-    if (length <= 0)
-        return {};
-    std::string out(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(932, 0, wide.data(), size, out.data(), length, "?", nullptr);
-    return out;
-}
 
 void Win32DialogBackend::SetUpControls(const DialogTemplate& dialog)
 {
@@ -101,7 +81,7 @@ int Win32DialogBackend::IdOf(HWND window) const
 std::string Win32DialogBackend::Text(int id) const
 {
     HWND control = Control(id);
-    return control ? FromWide(WindowText(control)) : std::string();
+    return control ? WideToCp932(WindowText(control)) : std::string();
 }
 
 void Win32DialogBackend::SetText(int id, std::string_view text)
@@ -109,7 +89,7 @@ void Win32DialogBackend::SetText(int id, std::string_view text)
     HWND control = Control(id);
     if (!control || KindOf(id) == ControlKind::DropListCombo)
         return;
-    SetWindowTextW(control, ToWide(text).c_str());
+    SetWindowTextW(control, Cp932ToWide(text).c_str());
 }
 
 bool Win32DialogBackend::Checked(int id) const
@@ -176,7 +156,7 @@ void Win32DialogBackend::ComboInsert(int id, int index, std::string_view text)
     if (!IsKind(id, {ControlKind::DropDownCombo, ControlKind::DropListCombo}))
         return;
     HWND combo = Control(id);
-    const std::wstring wide = ToWide(text);
+    const std::wstring wide = Cp932ToWide(text);
     // Wine's list selects the first item put into an empty box; an insert
     // selects nothing and keeps the edit text.
     const bool wasEmpty = SendMessageW(combo, CB_GETCOUNT, 0, 0) == 0;
@@ -206,7 +186,7 @@ void Win32DialogBackend::ListAddColumn(int id, std::string_view header, int widt
 {
     if (!IsKind(id, {ControlKind::ListView}))
         return;
-    std::wstring text = ToWide(header);
+    std::wstring text = Cp932ToWide(header);
     LVCOLUMNW column{};
     column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
     column.fmt = align == ColumnAlign::Center ? LVCFMT_CENTER : LVCFMT_LEFT;
@@ -235,7 +215,7 @@ ListColumn Win32DialogBackend::ListColumnAt(int id, int column) const
     info.cchTextMax = 256;
     if (!SendMessageW(Control(id), LVM_GETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&info)))
         return {};
-    return {FromWide(text), info.cx,
+    return {WideToCp932(text), info.cx,
             (info.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_CENTER ? ColumnAlign::Center : ColumnAlign::Left};
 }
 
@@ -249,7 +229,7 @@ void Win32DialogBackend::ListInsertRow(int id, int row, std::string_view text)
 {
     if (!IsKind(id, {ControlKind::ListView}))
         return;
-    std::wstring wide = ToWide(text);
+    std::wstring wide = Cp932ToWide(text);
     LVITEMW item{};
     item.mask = LVIF_TEXT;
     item.iItem = row;
@@ -261,7 +241,7 @@ void Win32DialogBackend::ListSetCell(int id, int row, int column, std::string_vi
 {
     if (row < 0 || row >= ListRowCount(id) || column < 0 || column >= ListColumnCount(id))
         return;
-    std::wstring wide = ToWide(text);
+    std::wstring wide = Cp932ToWide(text);
     LVITEMW item{};
     item.iSubItem = column;
     item.pszText = wide.data();
@@ -289,7 +269,7 @@ std::string Win32DialogBackend::ListCell(int id, int row, int column) const
         const auto length = static_cast<std::size_t>(
             SendMessageW(Control(id), LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item)));
         if (length + 1 < size || size >= (1u << 20))
-            return FromWide(std::wstring_view(buffer.data(), length));
+            return WideToCp932(std::wstring_view(buffer.data(), length));
     }
 }
 

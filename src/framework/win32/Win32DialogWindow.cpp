@@ -80,7 +80,7 @@ std::vector<DWORD> BuildTemplate(const DialogTemplate& dialog)
 {
     DWORD styleBits = DialogStyle(dialog) | DS_SETFONT;
     // The shell's dialog font stands for a template without a face of its own.
-    const std::wstring face = dialog.fontName.empty() ? std::wstring(L"MS Shell Dlg") : ToWide(dialog.fontName);
+    const std::wstring face = dialog.fontName.empty() ? std::wstring(L"MS Shell Dlg") : Cp932ToWide(dialog.fontName);
     if (dialog.fontName.empty())
         styleBits |= DS_SHELLFONT;
     const DWORD exStyle = dialog.win32ExStyle | ((dialog.styles & dialogstyle::AppWindow) ? WS_EX_APPWINDOW : 0);
@@ -98,7 +98,7 @@ std::vector<DWORD> BuildTemplate(const DialogTemplate& dialog)
     w.Short(static_cast<short>(dialog.cy));
     w.Word(0); // no menu
     w.Word(0); // the dialog class
-    w.String(ToWide(dialog.caption));
+    w.String(Cp932ToWide(dialog.caption));
     w.Word(static_cast<WORD>(dialog.pointSize));
     w.Word(FW_NORMAL);
     w.Byte(FALSE);
@@ -115,10 +115,10 @@ std::vector<DWORD> BuildTemplate(const DialogTemplate& dialog)
         w.Short(static_cast<short>(control.cx));
         w.Short(static_cast<short>(control.cy));
         w.DoubleWord(static_cast<DWORD>(control.id));
-        w.String(ToWide(win32::ClassName(control.kind)));
+        w.String(Cp932ToWide(win32::ClassName(control.kind)));
         // The icon's picture is set once the window exists, when the program
         // has one; a missing resource would make the whole dialog fail.
-        w.String(control.kind == ControlKind::Icon ? std::wstring() : ToWide(control.text));
+        w.String(control.kind == ControlKind::Icon ? std::wstring() : Cp932ToWide(control.text));
         w.Word(0); // no creation data
     }
     return w.Aligned();
@@ -175,7 +175,7 @@ Win32DialogBackend::~Win32DialogBackend()
 
 void Win32DialogBackend::SetTitle(std::string_view title)
 {
-    SetWindowTextW(hwnd_, ToWide(title).c_str());
+    SetWindowTextW(hwnd_, Cp932ToWide(title).c_str());
 }
 
 std::string Win32DialogBackend::Title() const
@@ -183,7 +183,7 @@ std::string Win32DialogBackend::Title() const
     const int length = GetWindowTextLengthW(hwnd_);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd_, text.data(), length + 1)));
-    return FromWide(text);
+    return WideToCp932(text);
 }
 
 Rect Win32DialogBackend::WindowRect() const
@@ -240,7 +240,7 @@ void Win32DialogBackend::AppendSystemMenuItem(unsigned command, std::string_view
     if ((command == kScMinimize || command == kScClose || command == kScRestore) &&
         GetMenuState(menu, command, MF_BYCOMMAND) != static_cast<UINT>(-1))
         return;
-    AppendMenuW(menu, MF_STRING, command, ToWide(text).c_str());
+    AppendMenuW(menu, MF_STRING, command, Cp932ToWide(text).c_str());
 }
 
 // Windows' own handling, with the message's parameters when the command is
@@ -366,7 +366,7 @@ void Win32DialogBackend::KillTimer(int timerId)
 void Win32DialogBackend::ShowWarning(std::string_view text)
 {
     warningOpen_ = true;
-    MessageBoxW(hwnd_, ToWide(text).c_str(), ProgramName().c_str(), MB_ICONWARNING | MB_OK);
+    MessageBoxW(hwnd_, Cp932ToWide(text).c_str(), ProgramName().c_str(), MB_ICONWARNING | MB_OK);
     warningOpen_ = false;
 }
 

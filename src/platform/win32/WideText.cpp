@@ -1,20 +1,20 @@
 #include "platform/win32/WideText.h"
 
-#include <windows.h>
+#include "text/Codec.h"
 
 namespace pelmor {
 
+static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows' wide text is UTF-16");
+
 std::wstring Cp932ToWide(std::string_view cp932)
 {
-    if (cp932.empty())
-        return {};
-    const int size = static_cast<int>(cp932.size());
-    const int length = MultiByteToWideChar(932, 0, cp932.data(), size, nullptr, 0);
-    if (length <= 0)
-        return {};
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(932, 0, cp932.data(), size, wide.data(), length);
-    return wide;
+    const std::u16string utf16 = Cp932ToUtf16(cp932);
+    return std::wstring(utf16.begin(), utf16.end());
+}
+
+std::string WideToCp932(std::wstring_view wide)
+{
+    return Utf16ToCp932(std::u16string(wide.begin(), wide.end()));
 }
 
 } // namespace pelmor
