@@ -70,9 +70,10 @@ std::string Cp932ToUtf8(std::string_view cp932)
     return converter.Run(cp932, "\xEF\xBF\xBD", [](std::string_view) { return std::size_t{1}; });
 }
 
-std::string Utf8ToCp932(std::string_view utf8)
+std::string Utf8ToCp932(std::string_view typed)
 {
     thread_local Converter converter("CP932", "UTF-8");
+    const std::string utf8 = WithCp932Names(typed);
     std::string cp932 = converter.Run(utf8, "?", Utf8CharacterBytes);
     if (Cp932ToUtf8(cp932) == utf8)
         return cp932;

@@ -101,8 +101,11 @@ std::size_t Utf16CharacterLength(std::wstring_view rest)
 
 // `wide` in code page 932. With no best-fit look-alikes, each character
 // that code page 932 cannot hold gives one "?".
-std::string WideAsCp932(std::wstring_view wide)
+std::string WideAsCp932(std::wstring typed)
 {
+    for (wchar_t& unit : typed)
+        unit = static_cast<wchar_t>(WithCp932Name(static_cast<char16_t>(unit)));
+    const std::wstring_view wide = typed;
     std::string cp932;
     BOOL usedDefault = FALSE;
     AppendNarrow(kCp932, wide, cp932, &usedDefault);

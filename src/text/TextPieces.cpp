@@ -57,4 +57,46 @@ std::string PercentEscape(std::string_view text, bool (*escaped)(unsigned char b
     return out;
 }
 
+namespace {
+
+struct TwoNames {
+    char16_t jis;
+    char16_t cp932;
+    const char* jisUtf8;
+    const char* cp932Utf8;
+};
+
+constexpr TwoNames kTwoNames[] = {
+    {0x301C, 0xFF5E, "\xE3\x80\x9C", "\xEF\xBD\x9E"}, {0x2016, 0x2225, "\xE2\x80\x96", "\xE2\x88\xA5"},
+    {0x2212, 0xFF0D, "\xE2\x88\x92", "\xEF\xBC\x8D"}, {0x00A2, 0xFFE0, "\xC2\xA2", "\xEF\xBF\xA0"},
+    {0x00A3, 0xFFE1, "\xC2\xA3", "\xEF\xBF\xA1"},      {0x00AC, 0xFFE2, "\xC2\xAC", "\xEF\xBF\xA2"},
+    {0x2014, 0x2015, "\xE2\x80\x94", "\xE2\x80\x95"},
+};
+
+} // namespace
+
+char16_t WithCp932Name(char16_t code)
+{
+    for (const TwoNames& names : kTwoNames)
+        if (code == names.jis)
+            return names.cp932;
+    return code;
+}
+
+std::string WithCp932Names(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::string_view character = utf8.substr(pos, Utf8CharacterBytes(utf8.substr(pos)));
+        const TwoNames* found = nullptr;
+        for (const TwoNames& names : kTwoNames)
+            if (character == names.jisUtf8)
+                found = &names;
+        out += found ? std::string_view(found->cp932Utf8) : character;
+        pos += character.size();
+    }
+    return out;
+}
+
 } // namespace pelmor

@@ -95,8 +95,6 @@ TEST(Codec, ACharacterOutsideCodePage932IsOneQuestionMarkNeverALookAlike)
         {u"\u203E", u8"\u203E", "overline, best fit tilde"},
         {u"\u00A6", u8"\u00A6", "broken bar, best fit \"|\""},
         {u"\u00AB", u8"\u00AB", "left guillemet, best fit the double-byte much-less-than"},
-        {u"\u301C", u8"\u301C", "wave dash, iconv's look-alike of the full-width tilde"},
-        {u"\u2212", u8"\u2212", "minus sign, iconv's look-alike of the full-width hyphen-minus"},
         {u"\U0001F600", u8"\U0001F600", "an emoji: a surrogate pair, one character"},
     };
     for (const auto& c : cases) {
@@ -104,6 +102,30 @@ TEST(Codec, ACharacterOutsideCodePage932IsOneQuestionMarkNeverALookAlike)
         EXPECT_EQ(Utf16ToCp932(u"a" + c.utf16 + u"\\"), "a?\\");
         const std::string utf8 = "a" + std::string(c.utf8.begin(), c.utf8.end()) + "\\";
         EXPECT_EQ(Utf8ToCp932(utf8), "a?\\") << test::Hex(utf8);
+    }
+}
+
+// The JIS names of seven characters that code page 932 holds under other
+// names (a Linux input method types 〜 as U+301C) give those characters.
+TEST(Codec, TheJisNamesOfCodePage932CharactersGiveThem)
+{
+    const struct {
+        std::u16string utf16;
+        std::u8string utf8;
+        std::string cp932;
+    } cases[] = {
+        {u"\u301C", u8"\u301C", "\x81\x60"}, // wave dash: ～
+        {u"\u2016", u8"\u2016", "\x81\x61"}, // double vertical line: ∥
+        {u"\u2212", u8"\u2212", "\x81\x7C"}, // minus sign: －
+        {u"\u00A2", u8"\u00A2", "\x81\x91"}, // cent sign: ￠
+        {u"\u00A3", u8"\u00A3", "\x81\x92"}, // pound sign: ￡
+        {u"\u00AC", u8"\u00AC", "\x81\xCA"}, // not sign: ￢
+        {u"\u2014", u8"\u2014", "\x81\x5C"}, // em dash: ―
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(test::Hex(c.cp932));
+        EXPECT_EQ(Utf16ToCp932(u"1" + c.utf16 + u"2"), "1" + c.cp932 + "2");
+        EXPECT_EQ(Utf8ToCp932("1" + std::string(c.utf8.begin(), c.utf8.end()) + "2"), "1" + c.cp932 + "2");
     }
 }
 
