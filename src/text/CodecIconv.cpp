@@ -73,7 +73,8 @@ std::string Cp932ToUtf8(std::string_view cp932)
 std::string Utf8ToCp932(std::string_view typed)
 {
     thread_local Converter converter("CP932", "UTF-8");
-    const std::string utf8 = WithCp932Names(typed);
+    const std::string named = WithCp932Names(typed);
+    const std::string_view utf8 = named;
     std::string cp932 = converter.Run(utf8, "?", Utf8CharacterBytes);
     if (Cp932ToUtf8(cp932) == utf8)
         return cp932;
