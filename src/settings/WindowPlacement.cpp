@@ -27,10 +27,7 @@ std::int32_t PlaceEdge(std::int32_t low, std::int32_t high, std::int32_t origin,
     const std::int32_t first = low > farEdge ? Minus(farEdge, Minus(high, low)) : std::max(low, origin);
 
     // Keep the window whole on the screen; the origin wins when it cannot be.
-    // The result lies between `origin` and `first`, so it fits 32 bits.
-    const std::int64_t last = std::int64_t{origin} + extent - size;
-    const std::int64_t placed = std::max<std::int64_t>(std::min<std::int64_t>(first, last), origin);
-    return static_cast<std::int32_t>(placed);
+    return KeptOnScreen(first, size, origin, std::int64_t{origin} + extent);
 }
 
 } // namespace
