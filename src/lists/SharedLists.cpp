@@ -125,14 +125,13 @@ bool SharedLists::Known::Matches(const FileContent& content) const
     return content.state == state && content.bytes.size() == size && HashOf(content.bytes) == hash;
 }
 
-SharedLists::Known SharedLists::KnownFrom(const FileContent& content, std::size_t rows)
+SharedLists::Known SharedLists::KnownFrom(FileState state, std::string_view bytes, std::size_t rows)
 {
-    return {content.state, content.bytes.size(), HashOf(content.bytes),
-            rows <= static_cast<std::size_t>(kListCapacity)};
+    return {state, bytes.size(), HashOf(bytes), rows <= static_cast<std::size_t>(kListCapacity)};
 }
 
 SharedLists::SharedLists(std::filesystem::path directory)
-    : directory_(std::move(directory)), files_(directory_),
+    : files_(std::move(directory)),
       callers_{NameListFileName(NameList::Callers), {}, {}},
       black_{NameListFileName(NameList::Black), {}, {}},
       dests_{kDestListFileName, {}, {}}
@@ -149,7 +148,7 @@ void SharedLists::LoadList(Held<typename Kind::Entry>& held, typename Kind::Tabl
 {
     const FileContent content = files_.ReadListFile(held.fileName);
     const std::vector<typename Kind::Row> rows = Kind::RowsOfFile(content.bytes);
-    held.file = KnownFrom(content, rows.size());
+    held.file = KnownFrom(content.state, content.bytes, rows.size());
     held.rows = TableEntries<Kind>(rows);
     Kind::Fill(table, held.rows);
 }
@@ -165,7 +164,7 @@ bool SharedLists::RefreshList(Held<typename Kind::Entry>& held, typename Kind::T
     const std::vector<typename Kind::Row> after = Kind::RowsOfTable(table);
     std::vector<typename Kind::Entry> entries =
         Kind::Same(before, after) ? TableEntries<Kind>(now) : TableEntries<Kind>(Kind::Merge(now, before, after, sortByName));
-    held.file = KnownFrom(content, now.size());
+    held.file = KnownFrom(content.state, content.bytes, now.size());
     held.rows = TableEntries<Kind>(now);
     Kind::Fill(table, std::move(entries));
     return true;
@@ -176,7 +175,7 @@ bool SharedLists::SaveList(Held<typename Kind::Entry>& held, typename Kind::Tabl
 {
     // Without the lock in time (another copy hangs, or the folder is read
     // only) the save goes on as a plain one.
-    const FileLock lock(directory_ / kListsLockFileName, kListsLockTimeoutMs);
+    const FileLock lock(files_.ListFilePath(kListsLockFileName), kListsLockTimeoutMs);
     const FileContent content = files_.ReadListFile(held.fileName);
     if (content.state == FileState::Unreadable)
         return false;
@@ -193,7 +192,7 @@ bool SharedLists::SaveList(Held<typename Kind::Entry>& held, typename Kind::Tabl
         Kind::AppendLine(bytes, row);
     if (!files_.WriteListFile(held.fileName, bytes))
         return false;
-    held.file = KnownFrom(FileContent{FileState::Read, bytes}, rows.size());
+    held.file = KnownFrom(FileState::Read, bytes, rows.size());
     held.rows = TableEntries<Kind>(rows);
     Kind::Fill(table, held.rows);
     return true;

@@ -62,7 +62,7 @@ private:
 
         bool Matches(const FileContent& content) const;
     };
-    static Known KnownFrom(const FileContent& content, std::size_t rows);
+    static Known KnownFrom(FileState state, std::string_view bytes, std::size_t rows);
 
     // What this window last had of one list: the file, and the rows its
     // table held then.
@@ -81,7 +81,6 @@ private:
     bool SaveList(Held<typename Kind::Entry>& held, typename Kind::Table& table, int sortByName);
     Held<std::string>& NameHeld(NameList list);
 
-    std::filesystem::path directory_;
     CFileCtrl files_;
     Held<std::string> callers_;
     Held<std::string> black_;

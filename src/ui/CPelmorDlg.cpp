@@ -303,16 +303,15 @@ void CPelmorDlg::RefreshNameList(NameTable& table, NameList whichList, int combo
 void CPelmorDlg::RefreshDestList()
 {
     const int picked = ComboGetCurSel(res::IDC_DEST);
-    DestEntry pickedEntry;
-    if (picked >= 0 && picked < DestList.Count)
-        pickedEntry = DestList.Entries[static_cast<std::size_t>(picked)];
+    const bool anyPicked = picked >= 0 && picked < DestList.Count;
+    const DestEntry pickedEntry = anyPicked ? DestList.Entries[static_cast<std::size_t>(picked)] : DestEntry{};
     if (!lists_.Refresh(DestList, SortByName))
         return;
     SortDestList(DestList, SortByName);
     RefillDestCombo();
-    for (std::int32_t i = 0; i < DestList.Count; ++i) {
+    for (std::int32_t i = 0; anyPicked && i < DestList.Count; ++i) {
         const DestEntry& entry = DestList.Entries[static_cast<std::size_t>(i)];
-        if (picked >= 0 && entry.Name == pickedEntry.Name && entry.Address == pickedEntry.Address) {
+        if (entry.Name == pickedEntry.Name && entry.Address == pickedEntry.Address) {
             ComboSetCurSel(res::IDC_DEST, i);
             break;
         }
