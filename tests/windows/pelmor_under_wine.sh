@@ -74,6 +74,18 @@ start_first() {
   fail "no window captioned ペルモア within 30 s ($1)"
 }
 
+# wait_first_end WHAT: waits at most 20 s for $first to end after WHAT,
+# with status 0.
+wait_first_end() {
+  for _ in $(seq 200); do
+    kill -0 "$first" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$first" 2>/dev/null && fail "Pelmor.exe still runs 20 s after $1"
+  wait "$first" || fail "Pelmor.exe ended with $? after $1"
+  first=
+}
+
 start_ms=$(now_ms)
 start_first "$work/first.log"
 echo "main window after $(($(now_ms) - start_ms)) ms"
@@ -180,13 +192,7 @@ read -r x1 y1 <<<"$(position)"
 # Alt+F4 closes the window; the program then saves its settings and ends.
 xdotool windowfocus "$window"
 keys alt+F4
-for _ in $(seq 200); do
-  kill -0 "$first" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$first" 2>/dev/null && fail "Pelmor.exe still runs 20 s after Alt+F4"
-wait "$first" || fail "Pelmor.exe ended with $?"
-first=
+wait_first_end "Alt+F4"
 [ -z "$(main_windows)" ] || fail "a main window stays after the program ended"
 
 # Pelmor.ini: the section Setup, the window's place, the clipboard only
@@ -243,13 +249,7 @@ lines=$(tr -d '\r' <"$ini")
 [ "$(value Left) $(value Top) $(value PelmorJob) $(value DistSort)" = "40 30 1 1" ] ||
   fail "Pelmor.ini does not hold the window's place and mode once the log-off's messages are handled: $lines"
 (($(value Right) > 40 && $(value Bottom) > 30)) || fail "Pelmor.ini's window is empty: $lines"
-for _ in $(seq 200); do
-  kill -0 "$first" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$first" 2>/dev/null && fail "Pelmor.exe still runs 20 s after the log-off"
-wait "$first" || fail "Pelmor.exe ended with $? after the log-off"
-first=
+wait_first_end "the log-off"
 [ "$(od -An -v -tx1 "$dir/PelmorWhite.lst")" = "$callers_before" ] ||
   fail "the cancelled editor changed PelmorWhite.lst: $(od -c "$dir/PelmorWhite.lst")"
 echo "after the log-off Pelmor.ini: $(tr '\n' ' ' <<<"$lines"); the caller list unchanged"
