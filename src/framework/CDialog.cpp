@@ -89,6 +89,7 @@ int CDialog::DoModal()
 void CDialog::Create()
 {
     ended_ = false;
+    moved_ = false;
     destroyHandled_ = false;
     result_ = 0;
     comboItems_.clear();
@@ -106,8 +107,28 @@ void CDialog::Create()
         if (first != kNoControlId)
             backend_->SetFocus(first);
     }
-    if (!ended_)
+    if (!ended_) {
+        if (!moved_)
+            PlaceUnmoved();
         backend_->Show();
+    }
+}
+
+// Where the Windows dialog manager opens a window that was not moved: at
+// the top left of its owner's client area, or centred on it with
+// dialogstyle::CenterOnOwner; without an owner, on the work area in the
+// same way. Centred by the outer frame.
+void CDialog::PlaceUnmoved()
+{
+    const Rect area = owner_ && owner_->backend_ ? owner_->backend_->ClientRect() : WorkAreaRect();
+    std::int32_t x = area.left;
+    std::int32_t y = area.top;
+    if (template_.styles & dialogstyle::CenterOnOwner) {
+        const Rect frame = backend_->WindowRect();
+        x += (area.Width() - frame.Width()) / 2;
+        y += (area.Height() - frame.Height()) / 2;
+    }
+    backend_->Move(x, y);
 }
 
 void CDialog::Destroy()
@@ -495,6 +516,7 @@ Rect CDialog::GetNormalRect() const
 void CDialog::MoveWindow(std::int32_t x, std::int32_t y)
 {
     backend_->Move(x, y);
+    moved_ = true;
 }
 
 void CDialog::SetWindowIcon()

@@ -157,6 +157,7 @@ private:
     const ControlTemplate* FindControl(int id) const;
     ComboBoxItems* ComboItems(int id);  // null for an id that is no combo box
     const ComboBoxItems* ComboItems(int id) const;
+    void PlaceUnmoved();
     int FirstTabStop() const;
     int DefaultButton() const;
 
@@ -165,6 +166,7 @@ private:
     std::unique_ptr<DialogBackend> backend_;
     std::map<std::pair<int, ControlEvent>, Handler> handlers_;
     std::map<int, ComboBoxItems> comboItems_;
+    bool moved_ = false;           // MoveWindow placed the window of this opening
     bool ended_ = false;
     bool destroyHandled_ = false;  // OnDestroy has run for this opening
     int result_ = 0;

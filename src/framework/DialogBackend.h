@@ -103,6 +103,7 @@ public:
     virtual std::string Title() const = 0;
     virtual Rect WindowRect() const = 0;
     virtual Rect NormalRect() const = 0;          // the restored frame, also while minimised
+    virtual Rect ClientRect() const = 0;          // the client area, in screen pixels
     // Puts the frame's top left at x, y; the size stays the template's.
     // Neither shows, raises nor activates the window.
     virtual void Move(std::int32_t x, std::int32_t y) = 0;
@@ -115,11 +116,8 @@ public:
     // and for kScClose one CloseRequested. Others do nothing.
     virtual void DefaultSystemCommand(unsigned command) = 0;
 
-    // Shows and activates the window, raised. Called once, after the
-    // dialog is initialised. A window that was not moved opens at the top
-    // left of its owner's client area, or centred on the owner with
-    // dialogstyle::CenterOnOwner; without an owner, on the screen's work
-    // area in the same way.
+    // Shows and activates the window, raised, where it was moved (CDialog
+    // places it first). Called once, after the dialog is initialised.
     virtual void Show() = 0;
     // The modal run: the owner takes no input meanwhile. RunModal returns
     // the value passed to EndModal; EndModal outside a run only hides the
@@ -171,8 +169,6 @@ public:
 
     // Report list views: whole rows selected, one at a time, not editable.
     virtual void ListAddColumn(int id, std::string_view header, int widthPixels, ColumnAlign align) = 0;
-    virtual int ListColumnCount(int id) const = 0;
-    virtual ListColumn ListColumnAt(int id, int column) const = 0;
     virtual void ListClear(int id) = 0;
     // A new row at `row` with `text` in its first column.
     virtual void ListInsertRow(int id, int row, std::string_view text) = 0;
@@ -189,20 +185,6 @@ public:
 
     // A label shown blue and underlined that reports a click.
     virtual void MakeLink(int id) = 0;
-
-    // What a person does, for tests. Each first waits for the window to be
-    // the active one. A click (the control takes the focus first where a
-    // click gives it, then acts; a disabled control does nothing), a double
-    // click on a list row (-1: below the rows), the focus moved as by the
-    // Tab key, a key pressed in the focused control, the caption's close
-    // button.
-    virtual void UserClick(int id) = 0;
-    virtual void UserDoubleClickRow(int id, int row) = 0;
-    virtual void UserFocus(int id) = 0;
-    virtual void UserKey(Key key) = 0;
-    virtual void UserClose() = 0;
-    // Whether the window is shown (and not hidden again since).
-    virtual bool IsShown() const = 0;
 };
 
 // Builds the window of `dialog` with its controls, hidden. `owner` is the
@@ -212,5 +194,7 @@ std::unique_ptr<DialogBackend> CreateDialogBackend(const DialogTemplate& dialog,
 
 // The bounding rectangle of all screens.
 Rect VirtualScreenRect();
+// The main screen's work area: the screen less the desktop's panels.
+Rect WorkAreaRect();
 
 } // namespace pelmor

@@ -25,6 +25,10 @@ enum class ControlKind {
     TimePicker,
 };
 
+// The number of the program's icon among its resources: the picture of an
+// Icon control and the windows' icon (SetWindowIcon).
+constexpr int kProgramIconId = 128;
+
 // Control styles, as bits.
 namespace style {
 constexpr std::uint32_t Hidden = 1u << 0;

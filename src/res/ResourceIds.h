@@ -11,9 +11,6 @@ constexpr int IDD_INPUT_LIST = 130;
 constexpr int IDD_DIST = 132;
 constexpr int IDD_INPUT_DIST = 133;
 
-// Icon.
-constexpr int IDR_MAINFRAME = 128;
-
 // Controls of the main memo window (dialog 102).
 constexpr int IDC_PICKER_DATE = 1000;
 constexpr int IDC_PICKER_TIME = 1001;

@@ -3,6 +3,8 @@
 #include "framework/DialogUnits.h"
 #include "framework/GuiApplication.h"
 
+#include "Driver.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +13,8 @@
 
 namespace pelmor {
 namespace {
+
+using test::Driver;
 
 constexpr int IDC_HIDDEN_STOP = 1001;
 constexpr int IDC_DISABLED_STOP = 1002;
@@ -154,9 +158,9 @@ TEST_F(CDialogTest, MultiLineTextKeepsCrLfLineBreaks)
 
 TEST_F(CDialogTest, LosingTheFocusRunsBeforeTheClickThatTookIt)
 {
-    dialog.Backend().UserFocus(IDC_CALLER);
+    Driver(dialog)->UserFocus(IDC_CALLER);
     ASSERT_EQ(dialog.FocusedControl(), IDC_CALLER);
-    dialog.Backend().UserClick(IDC_CLEAR);
+    Driver(dialog)->UserClick(IDC_CLEAR);
     EXPECT_EQ(dialog.log, (std::vector<std::string>{"kill-focus caller", "click clear"}));
     EXPECT_EQ(dialog.FocusedControl(), IDC_CLEAR);
 }
@@ -165,25 +169,25 @@ TEST_F(CDialogTest, EnterAndEscapeAsTheDialogManagerHandlesThem)
 {
     // The default button is the hidden, disabled OK, not the send button
     // before it: Enter in an edit does nothing.
-    dialog.Backend().UserFocus(IDC_CALL_AGAIN_WHEN);
+    Driver(dialog)->UserFocus(IDC_CALL_AGAIN_WHEN);
     dialog.EnableControl(IDC_CALL_AGAIN_WHEN, true);
-    dialog.Backend().UserFocus(IDC_CALL_AGAIN_WHEN);
-    dialog.Backend().UserKey(Key::Enter);
+    Driver(dialog)->UserFocus(IDC_CALL_AGAIN_WHEN);
+    Driver(dialog)->UserKey(Key::Enter);
     EXPECT_TRUE(dialog.log.empty());
 
     // Enter on a focused push button presses it.
-    dialog.Backend().UserFocus(IDC_CLEAR);
-    dialog.Backend().UserKey(Key::Enter);
+    Driver(dialog)->UserFocus(IDC_CLEAR);
+    Driver(dialog)->UserKey(Key::Enter);
     EXPECT_EQ(dialog.log, (std::vector<std::string>{"click clear"}));
 
     // Return in the matter text is a line break.
-    dialog.Backend().UserFocus(IDC_MATTER);
-    dialog.Backend().UserKey(Key::Enter);
+    Driver(dialog)->UserFocus(IDC_MATTER);
+    Driver(dialog)->UserKey(Key::Enter);
     ASSERT_TRUE(dialog.UpdateData(true));
     EXPECT_EQ(dialog.matter, "\r\n");
 
     EXPECT_FALSE(dialog.HasEnded());
-    dialog.Backend().UserKey(Key::Escape);
+    Driver(dialog)->UserKey(Key::Escape);
     EXPECT_TRUE(dialog.HasEnded());
     EXPECT_EQ(dialog.Result(), kIdCancel);
 }
@@ -212,7 +216,7 @@ protected:
         ProbeDialog::OnInitDialog();
         MoveWindow(40, 30);
         ComboAddString(IDC_DEST, "Sato");
-        shownDuringInit = Backend().IsShown();
+        shownDuringInit = Driver(*this)->IsShown();
         if (endDuringInit)
             EndDialog(kIdCancel);
         return true;
@@ -225,7 +229,7 @@ TEST(CDialogWindow, AppearsOnlyOnceInitialisedAndWhereItWasMoved)
     PlacingDialog dialog;
     dialog.Create();
     EXPECT_FALSE(dialog.shownDuringInit) << "a move does not show the window";
-    EXPECT_TRUE(dialog.Backend().IsShown());
+    EXPECT_TRUE(Driver(dialog)->IsShown());
     const Rect rect = dialog.GetWindowRect();
     EXPECT_EQ(rect.left, 40);
     EXPECT_EQ(rect.top, 30);
@@ -234,12 +238,110 @@ TEST(CDialogWindow, AppearsOnlyOnceInitialisedAndWhereItWasMoved)
     dialog.Destroy();
 }
 
+// A window that is not moved opens where the Windows dialog manager puts
+// it: at the top left of its owner's client area, or centred by its
+// frame on that area; without an owner, on the work area.
+constexpr ControlTemplate kSmallControls[] = {
+    {kIdOk, K::PushButton, "OK", 10, 10, 40, 14, DefaultButton | TabStop},
+};
+constexpr DialogTemplate kSmallTemplate{901, "Small", 80, 40, "ＭＳ Ｐゴシック", 9, 0, kSmallControls};
+constexpr DialogTemplate kCentredTemplate{902, "Centred", 80, 40, "ＭＳ Ｐゴシック", 9, dialogstyle::CenterOnOwner,
+                                          kSmallControls};
+
+TEST(CDialogWindow, AWindowNotMovedOpensOnItsOwnersClientAreaOrCentredOnIt)
+{
+    PlacingDialog owner;
+    owner.Create();
+    const Rect client = owner.Backend().ClientRect();
+    const auto centre = [](const Rect& r) { return std::pair(r.left + r.Width() / 2, r.top + r.Height() / 2); };
+    const struct {
+        const char* how;
+        const DialogTemplate& dialogTemplate;
+        CDialog* owner;
+        Rect area;
+    } cases[] = {
+        {"at the owner's client origin", kSmallTemplate, &owner, client},
+        {"centred on the owner's client area", kCentredTemplate, &owner, client},
+        {"centred on the work area", kCentredTemplate, nullptr, WorkAreaRect()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        CDialog dialog(c.dialogTemplate, c.owner);
+        dialog.Create();
+        const Rect frame = dialog.GetWindowRect();
+        if (c.dialogTemplate.styles & dialogstyle::CenterOnOwner) {
+            // Qt learns a frame's size only once the window is shown, so it
+            // centres the client's size: off by up to half the frame.
+            const Rect inner = dialog.Backend().ClientRect();
+            const auto [x, y] = centre(frame);
+            const auto [areaX, areaY] = centre(c.area);
+            EXPECT_NEAR(x, areaX, 1 + (frame.Width() - inner.Width()) / 2);
+            EXPECT_NEAR(y, areaY, 1 + (frame.Height() - inner.Height()) / 2);
+        } else {
+            EXPECT_EQ(std::pair(frame.left, frame.top), std::pair(c.area.left, c.area.top));
+        }
+        dialog.Destroy();
+    }
+    owner.Destroy();
+}
+
+// A timer ticks from the event loop with its own id until it is killed.
+class TickingDialog : public ProbeDialog {
+public:
+    std::vector<int> ticks;
+    int tickerPeriod = 20;
+
+protected:
+    static constexpr int kTicker = 7;
+    static constexpr int kGiveUp = 99;
+    bool OnInitDialog() override
+    {
+        SetTimer(kTicker, tickerPeriod);
+        SetTimer(kGiveUp, 5000);
+        return ProbeDialog::OnInitDialog();
+    }
+    void OnTimer(int timerId) override
+    {
+        ticks.push_back(timerId);
+        if (timerId == kGiveUp) {
+            EndDialog(kIdCancel);
+        } else if (ticks.size() == 3) {
+            KillTimer(kTicker);
+            EndDialog(kIdOk);
+        }
+    }
+};
+
+TEST(CDialogWindow, TimersTickInTheModalRunAndTheDriverFiresThemAtOnce)
+{
+    TickingDialog running;
+    int periodInTheRun = 0;
+    CDialog::SetModalHook([&](CDialog& d) { periodInTheRun = Driver(d)->TimerPeriod(7); });
+    EXPECT_EQ(running.DoModal(), kIdOk) << "three ticks within five seconds";
+    CDialog::SetModalHook(nullptr);
+    EXPECT_EQ(periodInTheRun, 20);
+    EXPECT_EQ(running.ticks, (std::vector<int>{7, 7, 7}));
+
+    // Driven: a tick at once for a running timer, none for another.
+    TickingDialog driven;
+    driven.tickerPeriod = 60000;  // never ticks by itself here
+    driven.Create();
+    Driver(driven)->FireTimer(7);
+    Driver(driven)->FireTimer(5);
+    EXPECT_EQ(driven.ticks, (std::vector<int>{7}));
+    driven.KillTimer(7);
+    EXPECT_EQ(Driver(driven)->TimerPeriod(7), 0);
+    Driver(driven)->FireTimer(7);
+    EXPECT_EQ(driven.ticks, (std::vector<int>{7}));
+    driven.Destroy();
+}
+
 TEST(CDialogWindow, ADialogEndedWhileItIsInitialisedNeverAppears)
 {
     PlacingDialog dialog;
     dialog.endDuringInit = true;
     dialog.Create();
-    EXPECT_FALSE(dialog.Backend().IsShown());
+    EXPECT_FALSE(Driver(dialog)->IsShown());
     EXPECT_EQ(dialog.Result(), kIdCancel);
     dialog.Destroy();
 }
@@ -248,19 +350,19 @@ TEST(CDialogWindow, ClosingIsOneCancelCommandThatTheDialogMayRefuse)
 {
     const struct {
         const char* how;
-        void (*close)(DialogBackend&);
+        void (*close)(CDialog&);
     } cases[] = {
-        {"the caption's close button", [](DialogBackend& b) { b.UserClose(); }},
-        {"the window menu's Close", [](DialogBackend& b) { b.DefaultSystemCommand(kScClose); }},
+        {"the caption's close button", [](CDialog& d) { Driver(d)->UserClose(); }},
+        {"the window menu's Close", [](CDialog& d) { d.Backend().DefaultSystemCommand(kScClose); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         PlacingDialog dialog;
         dialog.Create();
-        c.close(dialog.Backend());
+        c.close(dialog);
         ProcessPendingEvents();
         EXPECT_EQ(dialog.cancels, 1);
-        EXPECT_TRUE(dialog.Backend().IsShown()) << "the dialog decides; the window is not closed for it";
+        EXPECT_TRUE(Driver(dialog)->IsShown()) << "the dialog decides; the window is not closed for it";
         EXPECT_TRUE(dialog.log.empty()) << "no click of a button";
         dialog.Destroy();
     }

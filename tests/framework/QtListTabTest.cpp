@@ -3,6 +3,8 @@
 // arrow keys move between its rows. (A UTF-8 test: it sends Qt key events.)
 #include "framework/CDialog.h"
 
+#include "Driver.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -15,6 +17,7 @@ namespace {
 constexpr int IDC_LIST = 1001;
 constexpr int IDC_ADD = 1002;
 
+using test::Driver;
 using K = ControlKind;
 using namespace style;
 constexpr ControlTemplate kControls[] = {
@@ -43,7 +46,7 @@ TEST(QtListView, TabLeavesTheListAndTheArrowsMoveBetweenRows)
         dialog.ListInsertItem(IDC_LIST, row, row == 0 ? "a" : row == 1 ? "b" : "c");
     dialog.ListSelectItem(IDC_LIST, 0);
 
-    dialog.Backend().UserFocus(IDC_LIST);
+    Driver(dialog)->UserFocus(IDC_LIST);
     Press(Qt::Key_Down);
     EXPECT_EQ(dialog.ListSelectedItem(IDC_LIST), 1);
     EXPECT_EQ(dialog.FocusedControl(), IDC_LIST);
@@ -51,7 +54,7 @@ TEST(QtListView, TabLeavesTheListAndTheArrowsMoveBetweenRows)
     Press(Qt::Key_Tab);
     EXPECT_EQ(dialog.FocusedControl(), IDC_ADD) << "Tab leaves the list";
 
-    dialog.Backend().UserFocus(IDC_LIST);
+    Driver(dialog)->UserFocus(IDC_LIST);
     Press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(dialog.FocusedControl(), kIdOk) << "Shift+Tab leaves it the other way";
     EXPECT_EQ(dialog.ListSelectedItem(IDC_LIST), 1) << "the rows stay as they were";

@@ -54,9 +54,9 @@ TEST_F(RealOpenerTest, TheMailProgramIsStartedWithTheUrl)
     CPelmorDlg& w = Open(shell);
     w.ComboSetCurSel(IDC_DEST, 0);
     w.SetText(IDC_CALLER, "Sato");
-    w.Backend().UserClick(IDC_VISITED);
-    w.Backend().UserClick(IDC_MAILER_WITH_CLIPBOARD);
-    w.Backend().UserClick(IDC_SEND);
+    Driver(w)->UserClick(IDC_VISITED);
+    Driver(w)->UserClick(IDC_MAILER_WITH_CLIPBOARD);
+    Driver(w)->UserClick(IDC_SEND);
 
     // 【ペルモア】 and 様より in UTF-8, as the desktop takes URLs.
     EXPECT_EQ(xdgOpen_.WaitForLog(), "1\nmailto:suzuki@example.jp?Subject=%E3%80%90%E3%83%9A%E3%83%AB%E3%83%A2%E3%82%A2%E3%80%91"
@@ -84,8 +84,8 @@ TEST_F(RealOpenerTest, AMailProgramThatCannotStartLeavesTheMemoOnTheClipboard)
         ShellUrlOpener shell(PostToUiThread);
         CPelmorDlg& w = Open(shell);
         w.SetText(IDC_CALLER, "Sato");
-        w.Backend().UserClick(IDC_VISITED);
-        w.Backend().UserClick(IDC_SEND);
+        Driver(w)->UserClick(IDC_VISITED);
+        Driver(w)->UserClick(IDC_SEND);
         for (const double end = test::MonotonicSeconds() + 5; messages.empty() && test::MonotonicSeconds() < end;) {
             ProcessPendingEvents();
             usleep(10000);
@@ -129,9 +129,9 @@ TEST_F(CPelmorDlgTest, ASignalToStopCancelsTheOpenEditorAndSavesTheSettings)
                 opened.push_back(d.TemplateId());
                 if (d.TemplateId() == IDD_PELMOR_DIALOG) {
                     rect = d.GetWindowRect();
-                    d.Backend().UserClick(IDC_CLIPBOARD_ONLY);
+                    Driver(d)->UserClick(IDC_CLIPBOARD_ONLY);
                     // The list button pressed from the window's own modal run.
-                    PostToUiThread([&d] { d.Backend().UserClick(IDC_CALLER_LIST_BUTTON); });
+                    PostToUiThread([&d] { Driver(d)->UserClick(IDC_CALLER_LIST_BUTTON); });
                     return;
                 }
                 // The editor gets an entry through the input dialog: a change
@@ -139,11 +139,11 @@ TEST_F(CPelmorDlgTest, ASignalToStopCancelsTheOpenEditorAndSavesTheSettings)
                 if (d.TemplateId() == IDD_INPUT_LIST)
                     d.SetText(IDC_NAME_INPUT, "ito");
                 else
-                    d.Backend().UserClick(IDC_ADD);
+                    Driver(d)->UserClick(IDC_ADD);
                 if (d.TemplateId() == c.openTemplate)
                     std::raise(signal);
                 else if (!d.HasEnded())
-                    d.Backend().UserClick(kIdOk);
+                    Driver(d)->UserClick(kIdOk);
             });
             EXPECT_EQ(w.DoModal(), kIdCancel);
             CDialog::SetModalHook(nullptr);

@@ -1,5 +1,6 @@
 #include "ui/CAboutDlg.h"
 
+#include "Driver.h"
 #include "RecordingServices.h"
 #include "res/MakerInfo.h"
 #include "res/ResourceIds.h"
@@ -9,6 +10,7 @@
 namespace pelmor {
 namespace {
 
+using test::Driver;
 using namespace res;
 
 TEST(CAboutDlg, ShowsTheVersionAndOpensTheMakersPageAndStaysOpen)
@@ -20,11 +22,11 @@ TEST(CAboutDlg, ShowsTheVersionAndOpensTheMakersPageAndStaysOpen)
     EXPECT_EQ(about.GetText(IDC_LINK), kMakerPageUrl);
     EXPECT_EQ(about.FocusedControl(), kIdOk);
 
-    about.Backend().UserClick(IDC_LINK);
+    Driver(about)->UserClick(IDC_LINK);
     EXPECT_EQ(desktop.OpenedUrls(), (std::vector<std::string>{std::string(kMakerPageUrl)}));
     EXPECT_FALSE(about.HasEnded());
 
-    about.Backend().UserKey(Key::Escape);
+    Driver(about)->UserKey(Key::Escape);
     EXPECT_TRUE(about.HasEnded());
     about.Destroy();
 }

@@ -2,10 +2,12 @@
 
 #include "MailUrlParts.h"
 #include "framework/GuiApplication.h"
+#include "memo/ClockText.h"
 #include "res/MakerInfo.h"
 #include "ui/CDistDlg.h"
 
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <utility>
@@ -84,45 +86,23 @@ TEST_F(CPelmorDlgTest, StartUpWithoutListFilesShowsAnEmptyFormAndTheSavedMode)
     EXPECT_EQ(ReadBytes(Ini()), "[Setup]\r\nPelmorJob=2\r\nDonationsLink=1\r\n");
 }
 
-// The main window run for real, modally: its clock ticks once a second.
-// After two ticks it closes itself; a five-second timer ends a run that
-// does not tick.
-class TickingWindow : public CPelmorDlg {
-public:
-    using CPelmorDlg::CPelmorDlg;
-    std::vector<std::string> labels;
-
-protected:
-    static constexpr int kGiveUpTimer = 99;
-    bool OnInitDialog() override
-    {
-        const bool focusFirst = CPelmorDlg::OnInitDialog();
-        SetTimer(kGiveUpTimer, 5000);
-        return focusFirst;
-    }
-    void OnTimer(int timerId) override
-    {
-        CPelmorDlg::OnTimer(timerId);
-        if (timerId == kGiveUpTimer) {
-            EndDialog(kIdCancel);
-            return;
-        }
-        labels.push_back(GetText(IDC_CLOCK));
-        if (labels.size() == 2)
-            EndDialog(kIdOk);
-    }
-};
-
-TEST_F(CPelmorDlgTest, TheClockTicksEverySecondWhileTheWindowRuns)
+// The clock ticks once a second: each tick shows the time of that tick,
+// and the memo's stamp follows it.
+TEST_F(CPelmorDlgTest, TheClockTicksEverySecondAndShowsTheTimeOfTheTick)
 {
-    TickingWindow w(MainWindowServices{dir.Path(), Ini(), desktop, desktop});
-    ASSERT_EQ(w.DoModal(), kIdOk) << "two ticks within five seconds";
-    ASSERT_EQ(w.labels.size(), 2u);
-    for (const std::string& label : w.labels) {
-        EXPECT_EQ(label.size(), 22u) << Hex(label);
-        EXPECT_EQ(label.substr(0, 2), "　");
-    }
-    EXPECT_NE(w.labels[0], w.labels[1]) << "the ticks are a second apart";
+    constexpr int kClockTimer = 1;
+    CPelmorDlg& w = Open();
+    EXPECT_EQ(Driver(w)->TimerPeriod(kClockTimer), 1000);
+
+    w.SetText(IDC_CLOCK, "");
+    w.Form.StampText.clear();
+    const std::time_t before = std::time(nullptr);
+    Driver(w)->FireTimer(kClockTimer);
+    const std::time_t after = std::time(nullptr);
+    const std::string label = w.GetText(IDC_CLOCK);
+    EXPECT_EQ(label, "　" + w.Form.StampText);
+    EXPECT_TRUE(w.Form.StampText == ClockStampText(before) || w.Form.StampText == ClockStampText(after))
+        << Hex(label);
 }
 
 TEST_F(CPelmorDlgTest, ReasonClicksFollowTheRules)
@@ -141,12 +121,12 @@ TEST_F(CPelmorDlgTest, ReasonClicksFollowTheRules)
         {IDC_PLEASE_COME, {IDC_VISITED}, {}},                    // unticking switches only that one off
         {IDC_WILL_CALL_AGAIN, {IDC_WILL_CALL_AGAIN}, {IDC_CALL_AGAIN_WHEN}},
     };
-    w.Backend().UserClick(IDC_WILL_CALL_AGAIN);
+    Driver(w)->UserClick(IDC_WILL_CALL_AGAIN);
     w.SetText(IDC_CALL_AGAIN_WHEN, "2時頃");
-    w.Backend().UserClick(IDC_WILL_CALL_AGAIN);
+    Driver(w)->UserClick(IDC_WILL_CALL_AGAIN);
     for (const auto& step : steps) {
         SCOPED_TRACE(step.click);
-        w.Backend().UserClick(step.click);
+        Driver(w)->UserClick(step.click);
         EXPECT_EQ(CheckedReasons(w), step.ticked);
         EXPECT_EQ(EnabledDetails(w), step.enabled);
     }
@@ -154,7 +134,7 @@ TEST_F(CPelmorDlgTest, ReasonClicksFollowTheRules)
     EXPECT_EQ(w.Form.WillCallAgain, 1);
     EXPECT_EQ(w.Form.Visited, 0);
 
-    w.Backend().UserClick(IDC_MAILER_WITH_CLIPBOARD);
+    Driver(w)->UserClick(IDC_MAILER_WITH_CLIPBOARD);
     EXPECT_EQ(CheckedModes(w), (std::vector<int>{IDC_MAILER_WITH_CLIPBOARD}));
     EXPECT_EQ(w.Form.DeliveryMode, DeliveryMode::MailerWithClipboard);
 }
@@ -166,7 +146,7 @@ TEST_F(CPelmorDlgTest, ClearEmptiesTheMemoAndKeepsModeClockAndLists)
     w.SetText(IDC_CALL_AGAIN_WHEN, "夕方");
     const std::string clock = w.GetText(IDC_CLOCK);
 
-    w.Backend().UserClick(IDC_CLEAR);
+    Driver(w)->UserClick(IDC_CLEAR);
 
     EXPECT_EQ(w.ComboGetCurSel(IDC_DEST), -1);
     EXPECT_EQ(w.Form.DestIndex, -1);
@@ -193,7 +173,7 @@ TEST_F(CPelmorDlgTest, EachModeHandsTheMemoOn)
         FillWorkedExample(mode);
         const std::string memo = ExpectedMemo();
         ASSERT_EQ(memo.size(), 229u);
-        window->Backend().UserClick(IDC_SEND);
+        Driver(*window)->UserClick(IDC_SEND);
 
         std::vector<std::string> expected;
         if (mode == IDC_MAILER_WITH_BODY)
@@ -226,8 +206,8 @@ TEST_F(CPelmorDlgTest, RefusalsShowTheirMessageAndHandNothingOn)
         CPelmorDlg& w = Open();
         w.SetText(IDC_CALLER, c.caller);
         if (c.reason)
-            w.Backend().UserClick(c.reason);
-        w.Backend().UserClick(IDC_SEND);
+            Driver(w)->UserClick(c.reason);
+        Driver(w)->UserClick(IDC_SEND);
         EXPECT_EQ(messages, (std::vector<std::string>{c.message}));
         EXPECT_TRUE(desktop.events.empty());
         w.Destroy();
@@ -244,7 +224,7 @@ TEST_F(CPelmorDlgTest, AFailedMailProgramPutsTheMemoOnTheClipboardInEveryMailMod
         messages.clear();
         desktop.events.clear();
         FillWorkedExample(mode);
-        window->Backend().UserClick(IDC_SEND);
+        Driver(*window)->UserClick(IDC_SEND);
         const std::vector<std::string> before = desktop.ClipboardTexts();
         EXPECT_TRUE(messages.empty());
         desktop.FailPendingOpens();
@@ -254,7 +234,7 @@ TEST_F(CPelmorDlgTest, AFailedMailProgramPutsTheMemoOnTheClipboardInEveryMailMod
         EXPECT_EQ(messages, (std::vector<std::string>{failed}));
         EXPECT_EQ(Calls(desktop).back(), "clipboard: " + ExpectedMemo()) << "after the mail program was asked for";
 
-        window->Backend().UserClick(IDC_SEND);
+        Driver(*window)->UserClick(IDC_SEND);
         window->Destroy();
         messages.clear();
         desktop.events.clear();
@@ -286,9 +266,9 @@ TEST_F(CPelmorDlgTest, ANewCallerIsRegisteredWhenTheBoxLosesTheFocusBeforeTheSen
     WriteBytes(File(kWhiteListFileName), "Sato\r\nyamada\r\n");
     FileAtOpen opener(File(kWhiteListFileName));
     CPelmorDlg& w = Open(opener);
-    w.Backend().UserClick(IDC_PHONE_CALLED);
+    Driver(w)->UserClick(IDC_PHONE_CALLED);
     TypeCaller("Kato");
-    w.Backend().UserClick(IDC_SEND);
+    Driver(w)->UserClick(IDC_SEND);
 
     const std::string sorted = "Kato\r\nSato\r\nyamada\r\n";
     EXPECT_EQ(opener.files, (std::vector<std::string>{sorted})) << "saved before the send";
@@ -325,7 +305,7 @@ TEST_F(CPelmorDlgTest, LeavingTheCallerBoxWithAKnownNameOrAFullListAddsNothing)
         CPelmorDlg& w = Open();
         const int count = w.ComboCount(IDC_CALLER);
         TypeCaller(c.typed);
-        w.Backend().UserFocus(IDC_MATTER);
+        Driver(w)->UserFocus(IDC_MATTER);
 
         EXPECT_EQ(w.ComboCount(IDC_CALLER), count);
         EXPECT_EQ(w.CallerList.Count, count);
@@ -346,16 +326,16 @@ TEST_F(CPelmorDlgTest, AnOverlongCallerIsNeitherRegisteredNorSent)
     const std::string tooLong = "山" + std::string(99, 'x'); // 101 bytes
     const std::vector<std::string> lengthMessage{"100 文字以内で入力してください。"};
     CPelmorDlg& w = Open();
-    w.Backend().UserClick(IDC_PHONE_CALLED);
+    Driver(w)->UserClick(IDC_PHONE_CALLED);
     TypeCaller(tooLong);
-    w.Backend().UserFocus(IDC_MATTER);
+    Driver(w)->UserFocus(IDC_MATTER);
     EXPECT_EQ(messages, lengthMessage);
     EXPECT_FALSE(fs::exists(File(kWhiteListFileName)));
     EXPECT_EQ(w.CallerList.Count, 0);
     EXPECT_EQ(w.GetText(IDC_CALLER), tooLong) << "left for the user to shorten";
 
     messages.clear();
-    w.Backend().UserClick(IDC_SEND);
+    Driver(w)->UserClick(IDC_SEND);
     EXPECT_EQ(messages, lengthMessage);
     EXPECT_TRUE(desktop.events.empty()) << "nothing composed or delivered";
     EXPECT_FALSE(fs::exists(File(kWhiteListFileName)));
@@ -363,13 +343,13 @@ TEST_F(CPelmorDlgTest, AnOverlongCallerIsNeitherRegisteredNorSent)
     messages.clear();
     const std::string longest(100, 'y');
     TypeCaller(longest);
-    w.Backend().UserClick(IDC_SEND);
+    Driver(w)->UserClick(IDC_SEND);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(ReadBytes(File(kWhiteListFileName)), longest + "\r\n");
     ASSERT_EQ(desktop.OpenedUrls().size(), 1u);
 
     TypeCaller(tooLong);
-    w.Backend().UserClick(IDC_CLEAR);
+    Driver(w)->UserClick(IDC_CLEAR);
     EXPECT_EQ(w.GetText(IDC_CALLER), "");
     EXPECT_TRUE(CheckedReasons(w).empty());
 }
@@ -414,13 +394,13 @@ std::vector<int> AddThroughEditor(CDialog& w, const ListButtonCase& c, int close
         opened.push_back(d.TemplateId());
         if (d.TemplateId() == IDD_INPUT_LIST || d.TemplateId() == IDD_INPUT_DIST) {
             c.typeEntry(d);
-            d.Backend().UserClick(kIdOk);
+            Driver(d)->UserClick(kIdOk);
             return;
         }
-        d.Backend().UserClick(IDC_ADD);
-        d.Backend().UserClick(close);
+        Driver(d)->UserClick(IDC_ADD);
+        Driver(d)->UserClick(close);
     });
-    w.Backend().UserClick(c.button);
+    Driver(w)->UserClick(c.button);
     CDialog::SetModalHook(nullptr);
     return opened;
 }
@@ -469,7 +449,7 @@ TEST_F(CPelmorDlgTest, AListThatCannotBeSavedIsReportedAndKeptAsEdited)
     EXPECT_TRUE(messages.empty()) << "nothing said at start";
 
     TypeCaller("Kato");
-    w.Backend().UserFocus(IDC_MATTER);
+    Driver(w)->UserFocus(IDC_MATTER);
     EXPECT_EQ(messages, (std::vector<std::string>{"PelmorWhite.lst を保存できませんでした"}));
     EXPECT_EQ(Items(w, IDC_CALLER), (std::vector<std::string>{"Kato", "Sato", "yamada"}));
     EXPECT_EQ(w.CallerList.Count, 3);
@@ -499,22 +479,22 @@ TEST_F(CPelmorDlgTest, TheDestinationEditorHandsBackItsOrderingAndTheMemoLosesIt
     CPelmorDlg& w = Open();
     w.ComboSetCurSel(IDC_DEST, 0);
     w.SetText(IDC_CALLER, "Kato");
-    w.Backend().UserClick(IDC_PHONE_CALLED);
+    Driver(w)->UserClick(IDC_PHONE_CALLED);
     CDialog::SetModalHook([](CDialog& d) {
-        d.Backend().UserClick(IDC_SORT_BY_NAME); // unticked: by address
+        Driver(d)->UserClick(IDC_SORT_BY_NAME); // unticked: by address
         // A copy handed back out of order is ordered again by the window.
         auto& editor = dynamic_cast<CDistDlg&>(d);
         std::swap(editor.Table.Entries[0], editor.Table.Entries[1]);
-        d.Backend().UserClick(kIdOk);
+        Driver(d)->UserClick(kIdOk);
     });
-    w.Backend().UserClick(IDC_DEST_LIST_BUTTON);
+    Driver(w)->UserClick(IDC_DEST_LIST_BUTTON);
     CDialog::SetModalHook(nullptr);
 
     EXPECT_EQ(w.SortByName, 0);
     EXPECT_EQ(Items(w, IDC_DEST), (std::vector<std::string>{"Sato", "Aoki"}));
     EXPECT_EQ(ReadBytes(File(kDestListFileName)), "Sato\ta@x.jp\r\nAoki\tz@x.jp\r\n");
 
-    w.Backend().UserClick(IDC_SEND);
+    Driver(w)->UserClick(IDC_SEND);
     ASSERT_EQ(desktop.OpenedUrls().size(), 1u);
     EXPECT_EQ(desktop.OpenedUrls()[0].rfind("mailto:?Subject=", 0), 0u) << "no destination picked again";
 
@@ -531,7 +511,7 @@ TEST_F(CPelmorDlgTest, CloseSavesThePlaceTheModeAndTheOrdering)
     EXPECT_EQ(rect.left, 40);
     EXPECT_EQ(rect.top, 30);
     EXPECT_GT(rect.Width(), 200);
-    w.Backend().UserClick(IDC_CLIPBOARD_ONLY);
+    Driver(w)->UserClick(IDC_CLIPBOARD_ONLY);
     w.Destroy();
 
     const std::string expected = "[Setup]\r\nLeft=40\r\nTop=30\r\nRight=" + std::to_string(rect.right) +
@@ -544,13 +524,13 @@ TEST_F(CPelmorDlgTest, CloseSavesThePlaceTheModeAndTheOrdering)
 TEST_F(CPelmorDlgTest, EscapeAndEnterNeitherCloseNorSend)
 {
     CPelmorDlg& w = Open();
-    w.Backend().UserClick(IDC_PHONE_CALLED);
+    Driver(w)->UserClick(IDC_PHONE_CALLED);
     w.SetText(IDC_CALLER, "Sato");
     for (const int focus : {IDC_DEST, IDC_CALLER, IDC_MATTER}) {
         SCOPED_TRACE(focus);
-        w.Backend().UserFocus(focus);
-        w.Backend().UserKey(Key::Escape);
-        w.Backend().UserKey(Key::Enter);
+        Driver(w)->UserFocus(focus);
+        Driver(w)->UserKey(Key::Escape);
+        Driver(w)->UserKey(Key::Enter);
         EXPECT_FALSE(w.HasEnded());
     }
     EXPECT_TRUE(desktop.events.empty());

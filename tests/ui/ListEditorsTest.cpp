@@ -1,3 +1,4 @@
+#include "Driver.h"
 #include "DestRows.h"
 #include "ui/CDistDlg.h"
 #include "ui/CListCustom.h"
@@ -18,6 +19,7 @@ namespace pelmor {
 namespace {
 
 using namespace res;
+using test::Driver;
 using test::MakeDestTable;
 using test::MakeNameTable;
 
@@ -102,7 +104,7 @@ protected:
     {
         Then([name](CDialog& input) {
             input.SetText(IDC_NAME_INPUT, name);
-            input.Backend().UserClick(kIdOk);
+            Driver(input)->UserClick(kIdOk);
         });
     }
     void ThenType(std::string name, std::string address)
@@ -110,12 +112,12 @@ protected:
         Then([name, address](CDialog& input) {
             input.SetText(IDC_DEST_NAME, name);
             input.SetText(IDC_DEST_ADDRESS, address);
-            input.Backend().UserClick(kIdOk);
+            Driver(input)->UserClick(kIdOk);
         });
     }
     void ThenCancel()
     {
-        Then([](CDialog& input) { input.Backend().UserClick(kIdCancel); });
+        Then([](CDialog& input) { Driver(input)->UserClick(kIdCancel); });
     }
 
     std::vector<std::string> messages;
@@ -176,8 +178,8 @@ TEST_F(ListEditorsTest, EditorsShowTheirColumns)
 {
     const auto columns = [](CDialog& dialog, int list) {
         std::vector<ListColumn> all;
-        for (int i = 0; i < dialog.Backend().ListColumnCount(list); ++i)
-            all.push_back(dialog.Backend().ListColumnAt(list, i));
+        for (int i = 0; i < Driver(dialog)->ListColumnCount(list); ++i)
+            all.push_back(Driver(dialog)->ListColumnAt(list, i));
         return all;
     };
     CListCustom names(nullptr);
@@ -199,29 +201,29 @@ TEST_F(ListEditorsTest, NameEditorAddsAtTheEndChangesInPlaceAndDeletesClosingThe
     editor.Create();
 
     ThenType("Sato");
-    editor.Backend().UserClick(IDC_ADD);
+    Driver(editor)->UserClick(IDC_ADD);
     EXPECT_EQ(Column(editor, IDC_NAME_LIST), (std::vector<std::string>{"Suzuki", "Tanaka", "Sato"}));
     EXPECT_EQ(editor.Table.Count, 3);
 
     editor.ListSelectItem(IDC_NAME_LIST, 0);
     ThenType("Kato");
-    editor.Backend().UserClick(IDC_MODIFY);
+    Driver(editor)->UserClick(IDC_MODIFY);
     EXPECT_EQ(Column(editor, IDC_NAME_LIST), (std::vector<std::string>{"Kato", "Tanaka", "Sato"}));
     EXPECT_EQ(editor.ListSelectedItem(IDC_NAME_LIST), -1) << "the rows are rebuilt";
 
     editor.ListSelectItem(IDC_NAME_LIST, 1);
     ThenCancel();
-    editor.Backend().UserClick(IDC_MODIFY);
+    Driver(editor)->UserClick(IDC_MODIFY);
     EXPECT_EQ(Column(editor, IDC_NAME_LIST), (std::vector<std::string>{"Kato", "Tanaka", "Sato"}));
 
     editor.ListSelectItem(IDC_NAME_LIST, 1);
-    editor.Backend().UserClick(IDC_DELETE);
+    Driver(editor)->UserClick(IDC_DELETE);
     EXPECT_EQ(Column(editor, IDC_NAME_LIST), (std::vector<std::string>{"Kato", "Sato"}));
     EXPECT_EQ(editor.Table.Count, 2);
     EXPECT_EQ(editor.Table.Names[2], "");
 
     editor.ListSelectItem(IDC_NAME_LIST, 1);
-    editor.Backend().UserClick(IDC_DELETE);
+    Driver(editor)->UserClick(IDC_DELETE);
     EXPECT_EQ(Column(editor, IDC_NAME_LIST), (std::vector<std::string>{"Kato"}));
     EXPECT_EQ(editor.Table.Count, 1);
 
@@ -254,10 +256,10 @@ TEST_F(ListEditorsTest, NameEditorDropsANameItHoldsIgnoringLetterCase)
         editor.Create();
         ThenType(c.typed);
         if (c.modifyRow < 0) {
-            editor.Backend().UserClick(IDC_ADD);
+            Driver(editor)->UserClick(IDC_ADD);
         } else {
             editor.ListSelectItem(IDC_NAME_LIST, c.modifyRow);
-            editor.Backend().UserClick(IDC_MODIFY);
+            Driver(editor)->UserClick(IDC_MODIFY);
         }
         EXPECT_EQ(Column(editor, IDC_NAME_LIST), c.after);
         EXPECT_EQ(editor.Table.Count, static_cast<int>(c.after.size()));
@@ -273,8 +275,8 @@ TEST_F(ListEditorsTest, NameEditorTakesAnEmptyNameOnce)
     editor.Create();
     ThenType("");
     ThenType("");
-    editor.Backend().UserClick(IDC_ADD);
-    editor.Backend().UserClick(IDC_ADD);
+    Driver(editor)->UserClick(IDC_ADD);
+    Driver(editor)->UserClick(IDC_ADD);
     EXPECT_EQ(Column(editor, IDC_NAME_LIST), (std::vector<std::string>{"abc", ""}));
     EXPECT_EQ(editor.Table.Count, 2);
     EXPECT_EQ(opened.size(), 2u);
@@ -289,9 +291,9 @@ TEST_F(ListEditorsTest, NameEditorDoubleClickChangesTheRowOrAddsBelowTheRows)
     editor.Create();
 
     ThenType("xyz");
-    editor.Backend().UserDoubleClickRow(IDC_NAME_LIST, 1);
+    Driver(editor)->UserDoubleClickRow(IDC_NAME_LIST, 1);
     ThenType("ghi");
-    editor.Backend().UserDoubleClickRow(IDC_NAME_LIST, -1);
+    Driver(editor)->UserDoubleClickRow(IDC_NAME_LIST, -1);
 
     EXPECT_EQ(opened, (std::vector<std::string>{"def", ""}));
     EXPECT_EQ(Column(editor, IDC_NAME_LIST), (std::vector<std::string>{"abc", "xyz", "ghi"}));
@@ -310,8 +312,8 @@ TEST_F(ListEditorsTest, ChangeAndDeleteWithoutASelectedRowAskForOne)
         SCOPED_TRACE(editor->TemplateId());
         messages.clear();
         editor->Create();
-        editor->Backend().UserClick(IDC_MODIFY);
-        editor->Backend().UserClick(IDC_DELETE);
+        Driver(*editor)->UserClick(IDC_MODIFY);
+        Driver(*editor)->UserClick(IDC_DELETE);
         EXPECT_EQ(messages, (std::vector<std::string>{Message(IDS_SELECT_NAME), Message(IDS_SELECT_NAME)}));
         EXPECT_EQ(editor->ListItemCount(listId), 1);
         editor->Destroy();
@@ -330,8 +332,8 @@ TEST_F(ListEditorsTest, FullEditorsRefuseToAddBeforeAnyInputDialogOpens)
         SCOPED_TRACE(editor->TemplateId());
         messages.clear();
         editor->Create();
-        editor->Backend().UserClick(IDC_ADD);
-        editor->Backend().UserDoubleClickRow(listId, -1);
+        Driver(*editor)->UserClick(IDC_ADD);
+        Driver(*editor)->UserDoubleClickRow(listId, -1);
         EXPECT_EQ(messages, (std::vector<std::string>{Message(IDS_LIST_FULL), Message(IDS_LIST_FULL)}));
         EXPECT_EQ(editor->ListItemCount(listId), kListCapacity);
         editor->Destroy();
@@ -384,9 +386,9 @@ TEST_F(ListEditorsTest, FullEditorsStillChangeAndDelete)
         c.editor->Create();
         c.editor->ListSelectItem(c.listId, kListCapacity - 1);
         c.typeChange();
-        c.editor->Backend().UserClick(IDC_MODIFY);
+        Driver(*c.editor)->UserClick(IDC_MODIFY);
         c.editor->ListSelectItem(c.listId, 0);
-        c.editor->Backend().UserClick(IDC_DELETE);
+        Driver(*c.editor)->UserClick(IDC_DELETE);
 
         EXPECT_EQ(c.slots(), c.expected);
         EXPECT_EQ(c.count(), kListCapacity - 1);
@@ -407,9 +409,9 @@ TEST_F(ListEditorsTest, EditorsSwallowEnterAndEscape)
         SCOPED_TRACE(editor->TemplateId());
         editor->Create();
         for (const int focus : {listId, IDC_ADD, kIdOk}) {
-            editor->Backend().UserFocus(focus);
-            editor->Backend().UserKey(Key::Enter);
-            editor->Backend().UserKey(Key::Escape);
+            Driver(*editor)->UserFocus(focus);
+            Driver(*editor)->UserKey(Key::Enter);
+            Driver(*editor)->UserKey(Key::Escape);
         }
         EXPECT_FALSE(editor->HasEnded());
         EXPECT_EQ(editor->ListItemCount(listId), 1);
@@ -423,81 +425,58 @@ TEST_F(ListEditorsTest, InputDialogsTakeEnterAsOkAndEscapeAsCancel)
     CListCustom names(nullptr);
     names.Create();
     Then([](CDialog& input) {
-        input.Backend().UserFocus(IDC_NAME_INPUT);
+        Driver(input)->UserFocus(IDC_NAME_INPUT);
         input.SetText(IDC_NAME_INPUT, "abc");
-        input.Backend().UserKey(Key::Enter);
+        Driver(input)->UserKey(Key::Enter);
     });
     Then([](CDialog& input) {
-        input.Backend().UserFocus(IDC_NAME_INPUT);
+        Driver(input)->UserFocus(IDC_NAME_INPUT);
         input.SetText(IDC_NAME_INPUT, "def");
-        input.Backend().UserKey(Key::Escape);
+        Driver(input)->UserKey(Key::Escape);
     });
-    names.Backend().UserClick(IDC_ADD);
-    names.Backend().UserClick(IDC_ADD);
+    Driver(names)->UserClick(IDC_ADD);
+    Driver(names)->UserClick(IDC_ADD);
     EXPECT_EQ(Column(names, IDC_NAME_LIST), (std::vector<std::string>{"abc"}));
     names.Destroy();
 
     CDistDlg dests(nullptr);
     dests.Create();
     Then([this](CDialog& input) {
-        input.Backend().UserFocus(IDC_DEST_ADDRESS);
-        input.Backend().UserKey(Key::Enter);  // both empty: refused
+        Driver(input)->UserFocus(IDC_DEST_ADDRESS);
+        Driver(input)->UserKey(Key::Enter);  // both empty: refused
         EXPECT_FALSE(input.HasEnded());
         EXPECT_EQ(input.FocusedControl(), IDC_DEST_ADDRESS) << "the message does not move the focus";
         input.SetText(IDC_DEST_NAME, "Sato");
         input.SetText(IDC_DEST_ADDRESS, "sato@example.jp");
-        input.Backend().UserKey(Key::Enter);
+        Driver(input)->UserKey(Key::Enter);
         EXPECT_EQ(messages, (std::vector<std::string>{Message(IDS_NO_DEST_NAME)}));
     });
     Then([](CDialog& input) {
         input.SetText(IDC_DEST_NAME, "Kato");
         input.SetText(IDC_DEST_ADDRESS, "kato@example.jp");
-        input.Backend().UserFocus(IDC_DEST_NAME);
-        input.Backend().UserKey(Key::Escape);
+        Driver(input)->UserFocus(IDC_DEST_NAME);
+        Driver(input)->UserKey(Key::Escape);
     });
-    dests.Backend().UserClick(IDC_ADD);
-    dests.Backend().UserClick(IDC_ADD);
+    Driver(dests)->UserClick(IDC_ADD);
+    Driver(dests)->UserClick(IDC_ADD);
     EXPECT_EQ(DestRows(dests), (std::vector<std::string>{"Sato|sato@example.jp"}));
     dests.Destroy();
 }
 
-// The input dialog run for real: the focus starts on OK and, once, the
-// focus timer moves it into the edit. A second timer ends the run.
-template <typename Input>
-class FocusTimerWatch : public Input {
-public:
-    FocusTimerWatch() : Input(nullptr) {}
-    std::vector<int> focusAfterTick;  // one entry per tick of the focus timer
-
-protected:
-    static constexpr int kEndTimer = 99;
-
-    bool OnInitDialog() override
-    {
-        const bool result = Input::OnInitDialog();
-        this->SetTimer(kEndTimer, 450);
-        return result;
-    }
-    void OnTimer(int timerId) override
-    {
-        Input::OnTimer(timerId);
-        if (timerId == 1)
-            focusAfterTick.push_back(this->FocusedControl());
-        else if (timerId == kEndTimer)
-            this->EndDialog(kIdCancel);
-    }
-};
-
+// The input dialog opens with the focus on OK; its focus timer, a tenth
+// of a second later, moves it into the edit, once.
 template <typename Input>
 void ExpectTheTimerMovesTheFocusTo(int editId)
 {
-    int focusAtOpen = kNoControlId;
-    CDialog::SetModalHook([&](CDialog& dialog) { focusAtOpen = dialog.FocusedControl(); });
-    FocusTimerWatch<Input> input;
-    input.DoModal();
-    CDialog::SetModalHook(nullptr);
-    EXPECT_EQ(focusAtOpen, kIdOk);
-    EXPECT_EQ(input.focusAfterTick, std::vector<int>{editId});
+    constexpr int kFocusTimer = 1;
+    Input input(nullptr);
+    input.Create();
+    EXPECT_EQ(input.FocusedControl(), kIdOk);
+    EXPECT_EQ(Driver(input)->TimerPeriod(kFocusTimer), 100);
+    Driver(input)->FireTimer(kFocusTimer);
+    EXPECT_EQ(input.FocusedControl(), editId);
+    EXPECT_EQ(Driver(input)->TimerPeriod(kFocusTimer), 0) << "the timer stops after its one tick";
+    input.Destroy();
 }
 
 TEST(ListEditorInputs, TheFocusTimerMovesTheFocusIntoTheEditOnce)
@@ -564,25 +543,25 @@ TEST_F(ListEditorsTest, DestEditorReordersWhenTheBoxIsClickedAndAfterAChange)
     editor.SortByName = 1;
     editor.Create();
 
-    editor.Backend().UserClick(IDC_SORT_BY_NAME);
+    Driver(editor)->UserClick(IDC_SORT_BY_NAME);
     EXPECT_EQ(DestRows(editor),
               (std::vector<std::string>{"Tanaka|a@example.jp", "Kato|b@example.jp", "Sato|c@example.jp"}));
     EXPECT_EQ(editor.SortByName, 0);
 
-    editor.Backend().UserClick(IDC_SORT_BY_NAME);
+    Driver(editor)->UserClick(IDC_SORT_BY_NAME);
     EXPECT_EQ(DestRows(editor),
               (std::vector<std::string>{"Kato|b@example.jp", "Sato|c@example.jp", "Tanaka|a@example.jp"}));
     EXPECT_EQ(editor.SortByName, 1);
 
     editor.ListSelectItem(IDC_DEST_LIST, 0);
     ThenType("Yamada", "b@example.jp");
-    editor.Backend().UserClick(IDC_MODIFY);
+    Driver(editor)->UserClick(IDC_MODIFY);
     EXPECT_EQ(DestRows(editor),
               (std::vector<std::string>{"Sato|c@example.jp", "Tanaka|a@example.jp", "Yamada|b@example.jp"}));
     EXPECT_EQ(opened, (std::vector<std::string>{"Kato|b@example.jp"}));
 
-    editor.Backend().UserClick(IDC_SORT_BY_NAME);
-    editor.Backend().UserClick(kIdOk);
+    Driver(editor)->UserClick(IDC_SORT_BY_NAME);
+    Driver(editor)->UserClick(kIdOk);
     EXPECT_TRUE(editor.HasEnded());
     EXPECT_EQ(editor.Result(), kIdOk);
     EXPECT_EQ(editor.SortByName, 0);
@@ -595,27 +574,27 @@ TEST_F(ListEditorsTest, DestEditorAddsInOrderTakesEqualEntriesAndDeletes)
     editor.Create();
 
     ThenType("Sato", "sato@example.jp");
-    editor.Backend().UserDoubleClickRow(IDC_DEST_LIST, -1);
+    Driver(editor)->UserDoubleClickRow(IDC_DEST_LIST, -1);
     ThenType("Abe", " abe@example.jp ");
-    editor.Backend().UserClick(IDC_ADD);
+    Driver(editor)->UserClick(IDC_ADD);
     ThenType("Abe", " abe@example.jp ");
-    editor.Backend().UserClick(IDC_ADD);
+    Driver(editor)->UserClick(IDC_ADD);
     ThenCancel();
-    editor.Backend().UserClick(IDC_ADD);
+    Driver(editor)->UserClick(IDC_ADD);
     EXPECT_EQ(opened, (std::vector<std::string>{"|", "|", "|", "|"}));
     EXPECT_EQ(DestRows(editor), (std::vector<std::string>{"Abe| abe@example.jp ", "Abe| abe@example.jp ",
                                                           "Sato|sato@example.jp"}));
     EXPECT_EQ(editor.Table.Count, 3);
 
     editor.ListSelectItem(IDC_DEST_LIST, 0);
-    editor.Backend().UserClick(IDC_DELETE);
+    Driver(editor)->UserClick(IDC_DELETE);
     EXPECT_EQ(DestRows(editor), (std::vector<std::string>{"Abe| abe@example.jp ", "Sato|sato@example.jp"}));
     EXPECT_EQ(editor.Table.Count, 2);
     EXPECT_EQ(editor.Table.Entries[2].Name, "");
     EXPECT_EQ(editor.Table.Entries[2].Address, "");
 
     ThenType("Sato", "s@example.jp");
-    editor.Backend().UserDoubleClickRow(IDC_DEST_LIST, 1);
+    Driver(editor)->UserDoubleClickRow(IDC_DEST_LIST, 1);
     EXPECT_EQ(opened.back(), "Sato|sato@example.jp");
     EXPECT_EQ(DestRows(editor), (std::vector<std::string>{"Abe| abe@example.jp ", "Sato|s@example.jp"}));
     EXPECT_TRUE(messages.empty());
@@ -641,20 +620,20 @@ TEST_F(ListEditorsTest, DestInputNeedsANameFirstThenAnAddressAndStaysOpen)
         Then([&c](CDialog& input) {
             input.SetText(IDC_DEST_NAME, c.name);
             input.SetText(IDC_DEST_ADDRESS, c.address);
-            input.Backend().UserClick(kIdOk);
+            Driver(input)->UserClick(kIdOk);
             EXPECT_FALSE(input.HasEnded());
             EXPECT_EQ(input.GetText(IDC_DEST_NAME), c.name);
             EXPECT_EQ(input.GetText(IDC_DEST_ADDRESS), c.address);
-            input.Backend().UserClick(kIdCancel);
+            Driver(input)->UserClick(kIdCancel);
         });
-        editor.Backend().UserClick(IDC_ADD);
+        Driver(editor)->UserClick(IDC_ADD);
         EXPECT_EQ(messages, std::vector<std::string>{Message(c.message)});
         EXPECT_EQ(editor.Table.Count, 0);
     }
 
     messages.clear();
     ThenType(" ", " ");
-    editor.Backend().UserClick(IDC_ADD);
+    Driver(editor)->UserClick(IDC_ADD);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(DestRows(editor), std::vector<std::string>{" | "});
     editor.Destroy();

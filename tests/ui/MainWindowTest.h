@@ -7,6 +7,7 @@
 #include "lists/CFileCtrl.h"
 #include "res/ResourceIds.h"
 
+#include "Driver.h"
 #include "RecordingServices.h"
 #include "TestFiles.h"
 
@@ -21,6 +22,7 @@ namespace pelmor {
 
 namespace fs = std::filesystem;
 using namespace res;
+using test::Driver;
 using test::Hex;
 using test::ReadBytes;
 using test::WriteBytes;
@@ -101,7 +103,7 @@ protected:
     // Types a caller name as a person does: into the box, which has the focus.
     void TypeCaller(std::string_view name)
     {
-        window->Backend().UserFocus(IDC_CALLER);
+        Driver(*window)->UserFocus(IDC_CALLER);
         window->SetText(IDC_CALLER, name);
     }
 
@@ -112,11 +114,11 @@ protected:
         CPelmorDlg& w = Open();
         w.ComboSetCurSel(IDC_DEST, 0);
         w.SetText(IDC_CALLER, "鈴木");
-        w.Backend().UserClick(IDC_PHONE_CALLED);
-        w.Backend().UserClick(IDC_PLEASE_CALL_BACK);
+        Driver(w)->UserClick(IDC_PHONE_CALLED);
+        Driver(w)->UserClick(IDC_PLEASE_CALL_BACK);
         w.SetText(IDC_CALL_BACK_TEL, "03-1111-2222");
         w.SetText(IDC_MATTER, "見積書の件\r\n折り返しお願いします");
-        w.Backend().UserClick(modeRadio);
+        Driver(w)->UserClick(modeRadio);
     }
 
     // The memo carries the clock label's text, its leading full-width space

@@ -29,9 +29,9 @@ protected:
     // Types a caller name into `w` and leaves the box, which registers it.
     static void RegisterCaller(CPelmorDlg& w, std::string_view name)
     {
-        w.Backend().UserFocus(IDC_CALLER);
+        Driver(w)->UserFocus(IDC_CALLER);
         w.SetText(IDC_CALLER, name);
-        w.Backend().UserFocus(IDC_MATTER);
+        Driver(w)->UserFocus(IDC_MATTER);
     }
 
     // Opens the editor behind `button`, records its rows, lets `edit` work
@@ -43,15 +43,15 @@ protected:
         CDialog::SetModalHook([&](CDialog& d) {
             if (d.TemplateId() == IDD_INPUT_LIST || d.TemplateId() == IDD_INPUT_DIST) {
                 edit(d);
-                d.Backend().UserClick(kIdOk);
+                Driver(d)->UserClick(kIdOk);
                 return;
             }
             for (int row = 0; row < d.ListItemCount(listId); ++row)
                 shown.push_back(d.ListItemText(listId, row, 0));
             edit(d);
-            d.Backend().UserClick(kIdOk);
+            Driver(d)->UserClick(kIdOk);
         });
-        w.Backend().UserClick(button);
+        Driver(w)->UserClick(button);
         CDialog::SetModalHook(nullptr);
         return shown;
     }
@@ -88,7 +88,7 @@ TEST_F(SharedFolderTest, TheNameEditorOpensOnTheFileAndItsConfirmKeepsTheOtherDe
         if (d.TemplateId() == IDD_INPUT_LIST)
             d.SetText(IDC_NAME_INPUT, "ito");
         else
-            d.Backend().UserClick(IDC_ADD);
+            Driver(d)->UserClick(IDC_ADD);
     });
 
     EXPECT_EQ(shown, (std::vector<std::string>{"FromB", "Sato"}));
@@ -114,15 +114,15 @@ TEST_F(SharedFolderTest, TheDestinationEditorsConfirmKeepsTheOtherDesksNewDestin
                 e.SetText(IDC_DEST_NAME, "Kato");
                 e.SetText(IDC_DEST_ADDRESS, "k@x.jp");
             } else {
-                e.Backend().UserClick(IDC_ADD);
+                Driver(e)->UserClick(IDC_ADD);
             }
         });
         CDialog::SetModalHook([](CDialog&) {});
         d.ListSelectItem(IDC_DEST_LIST, 0);
-        d.Backend().UserClick(IDC_DELETE);
-        d.Backend().UserClick(kIdOk);
+        Driver(d)->UserClick(IDC_DELETE);
+        Driver(d)->UserClick(kIdOk);
     });
-    a.Backend().UserClick(IDC_DEST_LIST_BUTTON);
+    Driver(a)->UserClick(IDC_DEST_LIST_BUTTON);
     CDialog::SetModalHook(nullptr);
 
     EXPECT_EQ(ReadBytes(File(kDestListFileName)), "Kato\tk@x.jp\r\nSato\ts@x.jp\r\n");
@@ -142,9 +142,9 @@ TEST_F(SharedFolderTest, TheBoxesFollowTheFileWhenAnEditorOpens)
     WriteBytes(File(kDestListFileName), "Sato\ts@x.jp\r\nAoki\ta@x.jp\r\n");
     WriteBytes(File(kWhiteListFileName), "hand\r\n");
 
-    CDialog::SetModalHook([](CDialog& d) { d.Backend().UserClick(kIdCancel); });
-    a.Backend().UserClick(IDC_DEST_LIST_BUTTON);
-    a.Backend().UserClick(IDC_CALLER_LIST_BUTTON);
+    CDialog::SetModalHook([](CDialog& d) { Driver(d)->UserClick(kIdCancel); });
+    Driver(a)->UserClick(IDC_DEST_LIST_BUTTON);
+    Driver(a)->UserClick(IDC_CALLER_LIST_BUTTON);
     CDialog::SetModalHook(nullptr);
 
     EXPECT_EQ(Items(a, IDC_DEST), (std::vector<std::string>{"Aoki", "Sato"}));
@@ -167,7 +167,7 @@ TEST_F(SharedFolderTest, ControlCharactersAreDroppedFromNamesAndAddresses)
         if (d.TemplateId() == IDD_INPUT_LIST)
             d.SetText(IDC_NAME_INPUT, "sp\x01\x61m\t");
         else
-            d.Backend().UserClick(IDC_ADD);
+            Driver(d)->UserClick(IDC_ADD);
     });
     EXPECT_EQ(ReadBytes(File(kBlackListFileName)), "spam\r\n");
 
@@ -176,7 +176,7 @@ TEST_F(SharedFolderTest, ControlCharactersAreDroppedFromNamesAndAddresses)
             d.SetText(IDC_DEST_NAME, "鈴\t木");
             d.SetText(IDC_DEST_ADDRESS, "s\tx@y.jp\x0B");
         } else {
-            d.Backend().UserClick(IDC_ADD);
+            Driver(d)->UserClick(IDC_ADD);
         }
     });
     EXPECT_EQ(ReadBytes(File(kDestListFileName)), "鈴木\tsx@y.jp\r\n");

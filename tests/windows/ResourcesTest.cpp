@@ -344,7 +344,7 @@ TEST(Resources, StringTableHoldsEveryString)
 
 TEST(Resources, IconGroupHasSixBitmapsInTheirOrder)
 {
-    const std::vector<unsigned char> group = ResourceBytes(RT_GROUP_ICON, MAKEINTRESOURCEW(res::IDR_MAINFRAME), kJapanese);
+    const std::vector<unsigned char> group = ResourceBytes(RT_GROUP_ICON, MAKEINTRESOURCEW(kProgramIconId), kJapanese);
     ASSERT_FALSE(group.empty());
     Reader r(group);
     EXPECT_EQ(r.Next<WORD>(), 0);
@@ -381,7 +381,7 @@ TEST(Resources, IconGroupHasSixBitmapsInTheirOrder)
         EXPECT_TRUE(header.biClrUsed == 0 || header.biClrUsed == 256) << header.biClrUsed;
         // The loader makes an icon of it.
         const HICON icon = static_cast<HICON>(
-            LoadImageW(Module(), MAKEINTRESOURCEW(res::IDR_MAINFRAME), IMAGE_ICON, size, size, 0));
+            LoadImageW(Module(), MAKEINTRESOURCEW(kProgramIconId), IMAGE_ICON, size, size, 0));
         EXPECT_NE(icon, nullptr);
         if (icon)
             DestroyIcon(icon);

@@ -7,7 +7,8 @@
 //                         texts, states, items, rows and times
 //   QtDialogManager.cpp   what the Windows dialog manager does for a
 //                         dialog (keys, focus loss, double clicks, links)
-//   QtTestDriver.cpp      what a person does, for tests
+// and, apart, in a library only the tests link:
+//   QtTestDriver.cpp      what a person does (DialogTestDriver.h)
 
 #include "framework/DialogBackend.h"
 #include "framework/DialogUnits.h"
@@ -42,6 +43,7 @@ public:
     std::string Title() const override;
     Rect WindowRect() const override;
     Rect NormalRect() const override;
+    Rect ClientRect() const override;
     void Move(std::int32_t x, std::int32_t y) override;
     void SetWindowIcon() override;
     void AppendSystemMenuSeparator() override;
@@ -69,8 +71,6 @@ public:
     void ComboSetCurrent(int id, int index) override;
     int ComboCurrent(int id) const override;
     void ListAddColumn(int id, std::string_view header, int widthPixels, ColumnAlign align) override;
-    int ListColumnCount(int id) const override;
-    ListColumn ListColumnAt(int id, int column) const override;
     void ListClear(int id) override;
     void ListInsertRow(int id, int row, std::string_view text) override;
     void ListSetCell(int id, int row, int column, std::string_view text) override;
@@ -82,14 +82,6 @@ public:
     void SetTime(int id, std::int64_t seconds) override;
     void MakeLink(int id) override;
 
-    // The test driver (QtTestDriver.cpp).
-    void UserClick(int id) override;
-    void UserDoubleClickRow(int id, int row) override;
-    void UserFocus(int id) override;
-    void UserKey(Key key) override;
-    void UserClose() override;
-    bool IsShown() const override;
-
     QDialog* Window() const { return window_; }
 
 protected:
@@ -97,7 +89,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static Rect ToRect(const QRect& r) { return {r.x(), r.y(), r.x() + r.width(), r.y() + r.height()}; }
+    // Acts as a person on the widgets, for tests (QtTestDriver.cpp).
+    friend class QtTestDriver;
+
     void Report(int id, ControlEvent event) { events_.ControlEventHappened(id, event); }
 
     // The window.
@@ -114,9 +108,6 @@ private:
     static bool IsLink(const QWidget* widget);
     void FitOneLineLabel(QLabel* label) const;
 
-    // The test driver.
-    void EnsureActive();
-
     DialogEvents& events_;
     QDialog* window_;
     QMenu* menu_;
@@ -124,8 +115,6 @@ private:
     std::map<int, QWidget*> controls_;
     std::map<int, QTimer*> timers_;
     QMessageBox* warning_ = nullptr;    // the warning box while it is open
-    bool placed_ = false;
-    bool centerOnOwner_ = false;
     // Moved before the window manager had framed it: the place was worked
     // out with the client's size, so the frame may stick out of the screen.
     bool placedUnframed_ = false;

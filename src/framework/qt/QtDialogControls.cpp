@@ -321,22 +321,6 @@ void QtDialogBackend::ListAddColumn(int id, std::string_view header, int widthPi
     table->setColumnWidth(column, widthPixels);
 }
 
-int QtDialogBackend::ListColumnCount(int id) const
-{
-    auto* table = As<QTableWidget>(id);
-    return table ? table->columnCount() : 0;
-}
-
-ListColumn QtDialogBackend::ListColumnAt(int id, int column) const
-{
-    auto* table = As<QTableWidget>(id);
-    const QTableWidgetItem* header = table ? table->horizontalHeaderItem(column) : nullptr;
-    if (!header)
-        return {};
-    return {FromQString(header->text()), table->columnWidth(column),
-            (header->textAlignment() & Qt::AlignHCenter) ? ColumnAlign::Center : ColumnAlign::Left};
-}
-
 void QtDialogBackend::ListClear(int id)
 {
     if (auto* table = As<QTableWidget>(id)) {

@@ -1,4 +1,4 @@
-// The Qt back end's window: built hidden from the template, placed, shown
+// The Qt back end's window: built hidden from the template, moved, shown
 // once, its window menu, the modal run, timers and the warning box.
 #include "framework/qt/QtDialogBackend.h"
 
@@ -21,6 +21,11 @@
 
 namespace pelmor {
 namespace {
+
+Rect ToRect(const QRect& r)
+{
+    return {r.x(), r.y(), r.x() + r.width(), r.y() + r.height()};
+}
 
 // The dialog window: closing it is a close request to the dialog, never a
 // close or a reject of Qt's own. `moved` hears of every move, the window
@@ -89,7 +94,6 @@ QtDialogBackend::QtDialogBackend(const DialogTemplate& dialog, DialogEvents& eve
     window_->setWindowFlags(flags);
     window_->setWindowTitle(ToQString(dialog.caption));
     window_->setFixedSize(DialogUnitsToPixelsX(dialog.cx, base_), DialogUnitsToPixelsY(dialog.cy, base_));
-    centerOnOwner_ = dialog.styles & dialogstyle::CenterOnOwner;
 
     // The window's own commands come first in its menu, as on Windows.
     menu_->addAction(QStringLiteral("最小化(&N)"), [this] { events_.SystemCommandChosen(kScMinimize); })
@@ -128,10 +132,14 @@ Rect QtDialogBackend::NormalRect() const
     return ToRect(window_->frameGeometry());
 }
 
+Rect QtDialogBackend::ClientRect() const
+{
+    return ToRect(QRect(window_->mapToGlobal(QPoint(0, 0)), window_->size()));
+}
+
 void QtDialogBackend::Move(std::int32_t x, std::int32_t y)
 {
     window_->move(x, y);
-    placed_ = true;
     placedUnframed_ = window_->frameGeometry() == window_->geometry();
 }
 
@@ -193,17 +201,6 @@ void QtDialogBackend::DefaultSystemCommand(unsigned command)
 
 void QtDialogBackend::Show()
 {
-    if (!placed_) {
-        // A dialog opens at the top left of its owner's client area, or
-        // centred on it (on the screen when it has no owner).
-        QWidget* owner = window_->parentWidget();
-        const QRect area = owner ? QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size())
-                                 : window_->screen()->availableGeometry();
-        const QPoint at = centerOnOwner_ ? area.center() - QPoint(window_->width() / 2, window_->height() / 2)
-                                         : area.topLeft();
-        window_->move(at);
-        placed_ = true;
-    }
     window_->show();
     window_->raise();
     window_->activateWindow();
@@ -255,12 +252,18 @@ std::unique_ptr<DialogBackend> CreateDialogBackend(const DialogTemplate& dialog,
     return std::make_unique<QtDialogBackend>(dialog, events, static_cast<QtDialogBackend*>(owner));
 }
 
+Rect WorkAreaRect()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? ToRect(screen->availableGeometry()) : Rect{};
+}
+
 Rect VirtualScreenRect()
 {
     QRect all;
     for (const QScreen* screen : QGuiApplication::screens())
         all = all.united(screen->geometry());
-    return {all.x(), all.y(), all.x() + all.width(), all.y() + all.height()};
+    return ToRect(all);
 }
 
 } // namespace pelmor

@@ -1,75 +1,125 @@
 // The Qt back end's test driver: what a person does, acted out on the
 // widgets so that the same signals and events arrive as from the desktop.
+#include "framework/DialogTestDriver.h"
 #include "framework/qt/QtDialogBackend.h"
+#include "framework/qt/QtText.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTableWidget>
+#include <QTimer>
 
 namespace pelmor {
 
-// What a person does happens in the active window: before acting for a
-// test, wait for the desktop to make this window the active one.
-void QtDialogBackend::EnsureActive()
-{
-    if (window_->isActiveWindow())
-        return;
-    window_->activateWindow();
-    for (int i = 0; i < 20 && !window_->isActiveWindow(); ++i)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
-}
+class QtTestDriver final : public DialogTestDriver {
+public:
+    explicit QtTestDriver(QtDialogBackend& backend) : b_(backend) {}
 
-void QtDialogBackend::UserClick(int id)
-{
-    EnsureActive();
-    QWidget* widget = Widget(id);
-    if (!widget || !widget->isEnabled())
-        return;
-    if (widget->focusPolicy() & Qt::ClickFocus)
-        widget->setFocus(Qt::MouseFocusReason);
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        button->click();
-    else if (IsLink(widget))
-        Report(id, ControlEvent::Clicked);
-}
+    void UserClick(int id) override
+    {
+        EnsureActive();
+        QWidget* widget = b_.Widget(id);
+        if (!widget || !widget->isEnabled())
+            return;
+        if (widget->focusPolicy() & Qt::ClickFocus)
+            widget->setFocus(Qt::MouseFocusReason);
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            button->click();
+        else if (QtDialogBackend::IsLink(widget))
+            b_.Report(id, ControlEvent::Clicked);
+    }
 
-void QtDialogBackend::UserDoubleClickRow(int id, int row)
-{
-    EnsureActive();
-    ListSelectRow(id, row);
-    if (QWidget* widget = Widget(id))
-        widget->setFocus(Qt::MouseFocusReason);
-    Report(id, ControlEvent::DoubleClicked);
-}
+    void UserDoubleClickRow(int id, int row) override
+    {
+        EnsureActive();
+        b_.ListSelectRow(id, row);
+        if (QWidget* widget = b_.Widget(id))
+            widget->setFocus(Qt::MouseFocusReason);
+        b_.Report(id, ControlEvent::DoubleClicked);
+    }
 
-void QtDialogBackend::UserFocus(int id)
-{
-    EnsureActive();
-    if (QWidget* widget = Widget(id))
-        widget->setFocus(Qt::TabFocusReason);
-}
+    void UserFocus(int id) override
+    {
+        EnsureActive();
+        if (QWidget* widget = b_.Widget(id))
+            widget->setFocus(Qt::TabFocusReason);
+    }
 
-void QtDialogBackend::UserKey(Key key)
-{
-    EnsureActive();
-    QWidget* target = QApplication::focusWidget();
-    if (!target || target->window() != window_)
-        target = window_;
-    const int code = key == Key::Enter ? Qt::Key_Return : Qt::Key_Escape;
-    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &press);
-}
+    void UserKey(Key key) override
+    {
+        EnsureActive();
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target->window() != b_.window_)
+            target = b_.window_;
+        const int code = key == Key::Enter ? Qt::Key_Return : Qt::Key_Escape;
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &press);
+    }
 
-// The caption's close button: Qt's close, which asks the window first.
-void QtDialogBackend::UserClose()
-{
-    EnsureActive();
-    window_->close();
-}
+    // The caption's close button: Qt's close, which asks the window first.
+    void UserClose() override
+    {
+        EnsureActive();
+        b_.window_->close();
+    }
 
-bool QtDialogBackend::IsShown() const
+    bool IsShown() const override { return b_.window_->isVisible(); }
+
+    int ListColumnCount(int id) const override
+    {
+        auto* table = b_.As<QTableWidget>(id);
+        return table ? table->columnCount() : 0;
+    }
+
+    ListColumn ListColumnAt(int id, int column) const override
+    {
+        auto* table = b_.As<QTableWidget>(id);
+        const QTableWidgetItem* header = table ? table->horizontalHeaderItem(column) : nullptr;
+        if (!header)
+            return {};
+        return {FromQString(header->text()), table->columnWidth(column),
+                (header->textAlignment() & Qt::AlignHCenter) ? ColumnAlign::Center : ColumnAlign::Left};
+    }
+
+    int TimerPeriod(int timerId) const override
+    {
+        const QTimer* timer = RunningTimer(timerId);
+        return timer ? timer->interval() : 0;
+    }
+
+    // What the timer's timeout signal does, with the timer left running.
+    void FireTimer(int timerId) override
+    {
+        if (RunningTimer(timerId))
+            b_.events_.TimerFired(timerId);
+    }
+
+private:
+    // What a person does happens in the active window: before acting for a
+    // test, wait for the desktop to make this window the active one.
+    void EnsureActive()
+    {
+        QDialog* window = b_.window_;
+        if (window->isActiveWindow())
+            return;
+        window->activateWindow();
+        for (int i = 0; i < 20 && !window->isActiveWindow(); ++i)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
+    }
+
+    const QTimer* RunningTimer(int timerId) const
+    {
+        const auto it = b_.timers_.find(timerId);
+        return it != b_.timers_.end() && it->second->isActive() ? it->second : nullptr;
+    }
+
+    QtDialogBackend& b_;
+};
+
+std::unique_ptr<DialogTestDriver> CreateTestDriver(DialogBackend& backend)
 {
-    return window_->isVisible();
+    return std::make_unique<QtTestDriver>(static_cast<QtDialogBackend&>(backend));
 }
 
 } // namespace pelmor

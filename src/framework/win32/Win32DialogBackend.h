@@ -10,7 +10,8 @@
 //   Win32DialogManager.cpp   the dialog procedure and the message loop's
 //                            key path (Enter and Escape before
 //                            IsDialogMessage)
-//   Win32TestDriver.cpp      what a person does, for tests
+// and, apart, in a library only the tests link:
+//   Win32TestDriver.cpp      what a person does (DialogTestDriver.h)
 
 #include "framework/DialogBackend.h"
 #include "platform/win32/WideText.h"
@@ -26,6 +27,9 @@ namespace pelmor {
 
 // The controls' wide text converts by platform/win32/WideText.h: each
 // character that code page 932 cannot hold becomes one "?".
+
+// A window's or a control's text (Win32DialogControls.cpp).
+std::wstring WindowText(HWND window);
 
 // One message of the UI thread's queue through the dialogs' key path, then
 // IsDialogMessage, then the usual translation and dispatch.
@@ -44,6 +48,7 @@ public:
     std::string Title() const override;
     Rect WindowRect() const override;
     Rect NormalRect() const override;
+    Rect ClientRect() const override;
     void Move(std::int32_t x, std::int32_t y) override;
     void SetWindowIcon() override;
     void AppendSystemMenuSeparator() override;
@@ -71,8 +76,6 @@ public:
     void ComboSetCurrent(int id, int index) override;
     int ComboCurrent(int id) const override;
     void ListAddColumn(int id, std::string_view header, int widthPixels, ColumnAlign align) override;
-    int ListColumnCount(int id) const override;
-    ListColumn ListColumnAt(int id, int column) const override;
     void ListClear(int id) override;
     void ListInsertRow(int id, int row, std::string_view text) override;
     void ListSetCell(int id, int row, int column, std::string_view text) override;
@@ -84,14 +87,6 @@ public:
     void SetTime(int id, std::int64_t seconds) override;
     void MakeLink(int id) override;
 
-    // The test driver (Win32TestDriver.cpp).
-    void UserClick(int id) override;
-    void UserDoubleClickRow(int id, int row) override;
-    void UserFocus(int id) override;
-    void UserKey(Key key) override;
-    void UserClose() override;
-    bool IsShown() const override;
-
     HWND Window() const { return hwnd_; }
 
     // The dialog that `window` is or belongs to, or null.
@@ -101,6 +96,10 @@ public:
     bool PreTranslate(const MSG& msg);
 
 private:
+    // Acts as a person through the controls' messages, for tests
+    // (Win32TestDriver.cpp).
+    friend class Win32TestDriver;
+
     static std::map<HWND, Win32DialogBackend*>& OpenDialogs();  // the UI thread's, by window
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     // The dialog manager (Win32DialogManager.cpp).
@@ -112,24 +111,21 @@ private:
     ControlKind KindOf(int id) const;
     bool IsKind(int id, std::initializer_list<ControlKind> kinds) const;
     int IdOf(HWND window) const;  // the control that `window` is or is part of
+    int ListColumnCount(int id) const;
     void SetUpControls(const DialogTemplate& dialog);
-
-    // The test driver.
-    void EnsureActive();
 
     DialogEvents& events_;
     HWND hwnd_ = nullptr;
     HWND owner_ = nullptr;
     std::map<int, ControlKind> kinds_;
     std::set<int> links_;
+    std::map<int, int> timerPeriods_;  // the running timers, by id
     HFONT linkFont_ = nullptr;
     HICON icon_ = nullptr;
     HICON smallIcon_ = nullptr;
     HWND lastFocus_ = nullptr;      // the focus to give back on activation
     WPARAM sysCommandWParam_ = 0;   // the WM_SYSCOMMAND being reported
     LPARAM sysCommandLParam_ = 0;
-    bool placed_ = false;
-    bool centerOnOwner_ = false;
     bool running_ = false;
     bool warningOpen_ = false;      // the warning box is shown over the window
     int result_ = 0;

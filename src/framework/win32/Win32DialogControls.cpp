@@ -7,7 +7,6 @@
 #include <vector>
 
 namespace pelmor {
-namespace {
 
 std::wstring WindowText(HWND window)
 {
@@ -16,6 +15,8 @@ std::wstring WindowText(HWND window)
     text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
     return text;
 }
+
+namespace {
 
 // Seconds since 1970 and the FILETIME's 100-nanosecond steps since 1601.
 constexpr std::int64_t kFileTimeOf1970 = 116444736000000000LL;
@@ -32,7 +33,7 @@ void Win32DialogBackend::SetUpControls(const DialogTemplate& dialog)
         }
     }
     // The program's icon, where the template has one and the program too.
-    if (HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(128)))
+    if (HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kProgramIconId)))
         for (HWND child = GetWindow(hwnd_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
             if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
                 wchar_t cls[16] = {};
@@ -202,21 +203,6 @@ int Win32DialogBackend::ListColumnCount(int id) const
         return 0;
     HWND header = reinterpret_cast<HWND>(SendMessageW(Control(id), LVM_GETHEADER, 0, 0));
     return header ? static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
-}
-
-ListColumn Win32DialogBackend::ListColumnAt(int id, int column) const
-{
-    if (column < 0 || column >= ListColumnCount(id))
-        return {};
-    wchar_t text[256] = {};
-    LVCOLUMNW info{};
-    info.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
-    info.pszText = text;
-    info.cchTextMax = 256;
-    if (!SendMessageW(Control(id), LVM_GETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&info)))
-        return {};
-    return {WideToCp932(text), info.cx,
-            (info.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_CENTER ? ColumnAlign::Center : ColumnAlign::Left};
 }
 
 void Win32DialogBackend::ListClear(int id)

@@ -1,5 +1,5 @@
 // The Win32 back end's window: an extended dialog template made in memory
-// from the program's template, the dialog created hidden from it, placed,
+// from the program's template, the dialog created hidden from it, moved,
 // shown once, its window menu, the modal run, timers and the warning box.
 #include "framework/win32/Win32DialogBackend.h"
 
@@ -11,8 +11,6 @@
 
 namespace pelmor {
 namespace {
-
-constexpr int kProgramIcon = 128;
 
 // DLGTEMPLATEEX and DLGITEMTEMPLATEEX, written field by field: words,
 // double words and zero-ended UTF-16 strings, each item on a double word.
@@ -126,7 +124,7 @@ std::vector<DWORD> BuildTemplate(const DialogTemplate& dialog)
 
 HICON LoadProgramIcon(int size)
 {
-    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kProgramIcon), IMAGE_ICON, size,
+    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kProgramIconId), IMAGE_ICON, size,
                                          size, LR_DEFAULTCOLOR | LR_SHARED));
 }
 
@@ -148,7 +146,6 @@ Rect ToRect(const RECT& r)
 Win32DialogBackend::Win32DialogBackend(const DialogTemplate& dialog, DialogEvents& events, Win32DialogBackend* owner)
     : events_(events), owner_(owner ? owner->Window() : nullptr)
 {
-    centerOnOwner_ = dialog.styles & dialogstyle::CenterOnOwner;
     for (const ControlTemplate& control : dialog.controls)
         if (control.id != kNoControlId)
             kinds_[control.id] = control.kind;
@@ -180,10 +177,7 @@ void Win32DialogBackend::SetTitle(std::string_view title)
 
 std::string Win32DialogBackend::Title() const
 {
-    const int length = GetWindowTextLengthW(hwnd_);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd_, text.data(), length + 1)));
-    return WideToCp932(text);
+    return WideToCp932(WindowText(hwnd_));
 }
 
 Rect Win32DialogBackend::WindowRect() const
@@ -212,7 +206,14 @@ Rect Win32DialogBackend::NormalRect() const
 void Win32DialogBackend::Move(std::int32_t x, std::int32_t y)
 {
     SetWindowPos(hwnd_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    placed_ = true;
+}
+
+Rect Win32DialogBackend::ClientRect() const
+{
+    RECT area{};
+    GetClientRect(hwnd_, &area);
+    MapWindowPoints(hwnd_, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    return ToRect(area);
 }
 
 void Win32DialogBackend::SetWindowIcon()
@@ -258,27 +259,6 @@ void Win32DialogBackend::DefaultSystemCommand(unsigned command)
 
 void Win32DialogBackend::Show()
 {
-    if (!placed_) {
-        // A dialog opens at the top left of its owner's client area, or
-        // centred on it (on the work area when it has no owner).
-        RECT area{};
-        if (owner_) {
-            GetClientRect(owner_, &area);
-            MapWindowPoints(owner_, nullptr, reinterpret_cast<POINT*>(&area), 2);
-        } else {
-            SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-        }
-        RECT frame{};
-        GetWindowRect(hwnd_, &frame);
-        int x = area.left;
-        int y = area.top;
-        if (centerOnOwner_) {
-            x = area.left + ((area.right - area.left) - (frame.right - frame.left)) / 2;
-            y = area.top + ((area.bottom - area.top) - (frame.bottom - frame.top)) / 2;
-        }
-        SetWindowPos(hwnd_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        placed_ = true;
-    }
     ShowWindow(hwnd_, SW_SHOW);
     SetForegroundWindow(hwnd_);
     BringWindowToTop(hwnd_);
@@ -355,12 +335,14 @@ void Win32DialogBackend::EndModal(int result)
 
 void Win32DialogBackend::SetTimer(int timerId, int milliseconds)
 {
-    ::SetTimer(hwnd_, static_cast<UINT_PTR>(timerId), static_cast<UINT>(milliseconds), nullptr);
+    if (::SetTimer(hwnd_, static_cast<UINT_PTR>(timerId), static_cast<UINT>(milliseconds), nullptr))
+        timerPeriods_[timerId] = milliseconds;
 }
 
 void Win32DialogBackend::KillTimer(int timerId)
 {
     ::KillTimer(hwnd_, static_cast<UINT_PTR>(timerId));
+    timerPeriods_.erase(timerId);
 }
 
 void Win32DialogBackend::ShowWarning(std::string_view text)
@@ -374,6 +356,13 @@ std::unique_ptr<DialogBackend> CreateDialogBackend(const DialogTemplate& dialog,
                                                    DialogBackend* owner)
 {
     return std::make_unique<Win32DialogBackend>(dialog, events, static_cast<Win32DialogBackend*>(owner));
+}
+
+Rect WorkAreaRect()
+{
+    RECT area{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    return ToRect(area);
 }
 
 Rect VirtualScreenRect()

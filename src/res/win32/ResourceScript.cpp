@@ -98,7 +98,7 @@ void AppendDialog(std::string& out, const DialogTemplate& dialog)
     for (const ControlTemplate& control : dialog.controls) {
         // The icon control names the program's icon by number.
         const std::string text =
-            control.kind == ControlKind::Icon ? Number(IDR_MAINFRAME) : WideLiteral(control.text);
+            control.kind == ControlKind::Icon ? Number(kProgramIconId) : WideLiteral(control.text);
         // NOT first: the script's CONTROL statement adds the child and
         // visible styles of its own, and a hidden control has no WS_VISIBLE.
         out += "  CONTROL " + text + ", " + Number(control.id) + ", " + ClassInTemplate(control.kind);
@@ -198,7 +198,7 @@ std::string ResourceScript(std::string_view iconFile)
     std::string icon;
     for (const char c : iconFile)
         icon += c == '\\' ? std::string("\\\\") : std::string(1, c);
-    out += Number(IDR_MAINFRAME) + " ICON \"" + icon + "\"\n\n";
+    out += Number(kProgramIconId) + " ICON \"" + icon + "\"\n\n";
     AppendVersion(out);
     out += "\n";
     AppendManifest(out);
