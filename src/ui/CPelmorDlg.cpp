@@ -179,16 +179,12 @@ void CPelmorDlg::RefreshClock()
     SetText(res::IDC_CLOCK, ClockLabelText(Form.StampText));
 }
 
-void CPelmorDlg::OnClockTimer(int timerId)
+// Timer 1 is the clock's; every timer then has the dialog's own handling.
+void CPelmorDlg::OnTimer(int timerId)
 {
     if (timerId == kClockTimer)
         RefreshClock();
     CDialog::OnTimer(timerId);
-}
-
-void CPelmorDlg::OnTimer(int timerId)
-{
-    OnClockTimer(timerId);
 }
 
 void CPelmorDlg::OnUpdateTimes()
