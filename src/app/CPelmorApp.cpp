@@ -14,7 +14,7 @@ constexpr const char* kInstanceLockName = "Pelmor_Inspection";
 }
 
 CPelmorApp::CPelmorApp(std::filesystem::path dataDirectory, std::filesystem::path settingsFile)
-    : dataDirectory_(std::move(dataDirectory)), settingsFile_(std::move(settingsFile))
+    : SettingsPath(std::move(settingsFile)), dataDirectory_(std::move(dataDirectory))
 {
 }
 
@@ -27,7 +27,6 @@ bool CPelmorApp::InitInstance()
         return false;
     InstanceMutex = std::move(lock);
 
-    LocateSettingsFile();
     RemoveSaveLeftovers();
     ShellUrlOpener opener(PostToUiThread);
     CPelmorDlg dialog(MainWindowServices{dataDirectory_, SettingsPath, SystemClipboard(), opener});
@@ -50,12 +49,6 @@ void CPelmorApp::RemoveSaveLeftovers() const
     for (const std::string_view list : {kWhiteListFileName, kBlackListFileName, kDestListFileName})
         RemoveReplaceLeftovers(dataDirectory_ / list);
     RemoveReplaceLeftovers(SettingsPath);
-}
-
-bool CPelmorApp::LocateSettingsFile()
-{
-    SettingsPath = settingsFile_;
-    return true;
 }
 
 } // namespace pelmor

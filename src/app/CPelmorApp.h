@@ -12,17 +12,16 @@ namespace pelmor {
 class CPelmorApp {
 public:
     // `dataDirectory` holds the list files, `settingsFile` is the settings
-    // file: for the program, both next to the executable.
+    // file as LocateSettingsFile found it: for the program, both next to
+    // the executable.
     CPelmorApp(std::filesystem::path dataDirectory, std::filesystem::path settingsFile);
 
-    // Refuses silently when another copy runs; otherwise locates the
-    // settings file, removes what interrupted saves left behind and runs
-    // the main window modally. Always false: no message loop follows.
+    // Refuses silently when another copy runs; otherwise removes what
+    // interrupted saves left behind and runs the main window modally.
+    // Always false: no message loop follows.
     bool InitInstance();
     // The process exit code.
     int ExitInstance();
-
-    bool LocateSettingsFile();
 
     std::unique_ptr<InstanceLock> InstanceMutex;
     std::filesystem::path SettingsPath;
@@ -31,7 +30,6 @@ private:
     void RemoveSaveLeftovers() const;
 
     std::filesystem::path dataDirectory_;
-    std::filesystem::path settingsFile_;
 };
 
 } // namespace pelmor

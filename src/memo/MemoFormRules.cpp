@@ -51,6 +51,8 @@ const ReasonRow& RowOf(Reason reason) { return kReasons[static_cast<std::size_t>
 
 } // namespace
 
+int MemoFormRules::CheckBoxOf(Reason reason) { return RowOf(reason).checkBox; }
+
 void MemoFormRules::SetReason(Reason reason, int on)
 {
     const ReasonRow& row = RowOf(reason);
@@ -73,20 +75,6 @@ void MemoFormRules::OnReasonClicked(Reason reason)
         SetReason(row.excludes[i], 0);
 }
 
-void MemoFormRules::SetPhoneCalled(int on) { SetReason(Reason::PhoneCalled, on); }
-void MemoFormRules::SetWillCallAgain(int on) { SetReason(Reason::WillCallAgain, on); }
-void MemoFormRules::SetPleaseCallBack(int on) { SetReason(Reason::PleaseCallBack, on); }
-void MemoFormRules::SetVisited(int on) { SetReason(Reason::Visited, on); }
-void MemoFormRules::SetWillVisitAgain(int on) { SetReason(Reason::WillVisitAgain, on); }
-void MemoFormRules::SetPleaseCome(int on) { SetReason(Reason::PleaseCome, on); }
-
-void MemoFormRules::OnPhoneCalled() { OnReasonClicked(Reason::PhoneCalled); }
-void MemoFormRules::OnWillCallAgain() { OnReasonClicked(Reason::WillCallAgain); }
-void MemoFormRules::OnPleaseCallBack() { OnReasonClicked(Reason::PleaseCallBack); }
-void MemoFormRules::OnVisited() { OnReasonClicked(Reason::Visited); }
-void MemoFormRules::OnWillVisitAgain() { OnReasonClicked(Reason::WillVisitAgain); }
-void MemoFormRules::OnPleaseCome() { OnReasonClicked(Reason::PleaseCome); }
-
 void MemoFormRules::SetDeliveryMode(int mode)
 {
     form_.DeliveryMode = ToDeliveryMode(mode);
@@ -102,11 +90,11 @@ void MemoFormRules::OnClipboardOnly() { SetDeliveryMode(2); }
 void MemoFormRules::ResetReasons()
 {
     form_.PhoneCalled = 0;
-    SetWillCallAgain(0);
-    SetPleaseCallBack(0);
+    SetReason(Reason::WillCallAgain, 0);
+    SetReason(Reason::PleaseCallBack, 0);
     form_.Visited = 0;
-    SetWillVisitAgain(0);
-    SetPleaseCome(0);
+    SetReason(Reason::WillVisitAgain, 0);
+    SetReason(Reason::PleaseCome, 0);
 }
 
 void MemoFormRules::Clear()
@@ -115,8 +103,8 @@ void MemoFormRules::Clear()
     for (std::string* text : {&form_.CallerName, &form_.MatterText, &form_.CallAgainWhen, &form_.CallBackTel,
                               &form_.VisitAgainWhen, &form_.ComePlace})
         text->clear();
-    for (std::size_t i = 0; i < kReasons.size(); ++i)
-        SetReason(static_cast<Reason>(i), 0);
+    for (const Reason reason : kAllReasons)
+        SetReason(reason, 0);
 }
 
 } // namespace pelmor

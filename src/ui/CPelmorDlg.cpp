@@ -50,12 +50,8 @@ CPelmorDlg::CPelmorDlg(const MainWindowServices& services)
       clipboard_(services.clipboard),
       opener_(services.opener)
 {
-    OnClicked(res::IDC_PHONE_CALLED, [this] { rules_.OnPhoneCalled(); });
-    OnClicked(res::IDC_WILL_CALL_AGAIN, [this] { rules_.OnWillCallAgain(); });
-    OnClicked(res::IDC_PLEASE_CALL_BACK, [this] { rules_.OnPleaseCallBack(); });
-    OnClicked(res::IDC_VISITED, [this] { rules_.OnVisited(); });
-    OnClicked(res::IDC_WILL_VISIT_AGAIN, [this] { rules_.OnWillVisitAgain(); });
-    OnClicked(res::IDC_PLEASE_COME, [this] { rules_.OnPleaseCome(); });
+    for (const MemoFormRules::Reason reason : MemoFormRules::kAllReasons)
+        OnClicked(MemoFormRules::CheckBoxOf(reason), [this, reason] { rules_.OnReasonClicked(reason); });
     OnClicked(res::IDC_MAILER_WITH_BODY, [this] { rules_.OnMailerWithBody(); });
     OnClicked(res::IDC_MAILER_WITH_CLIPBOARD, [this] { rules_.OnMailerWithClipboard(); });
     OnClicked(res::IDC_CLIPBOARD_ONLY, [this] { rules_.OnClipboardOnly(); });
@@ -179,16 +175,12 @@ void CPelmorDlg::RefreshClock()
     SetText(res::IDC_CLOCK, ClockLabelText(Form.StampText));
 }
 
-void CPelmorDlg::OnClockTimer(int timerId)
+// Timer 1 is the clock's; every timer then has the dialog's own handling.
+void CPelmorDlg::OnTimer(int timerId)
 {
     if (timerId == kClockTimer)
         RefreshClock();
     CDialog::OnTimer(timerId);
-}
-
-void CPelmorDlg::OnTimer(int timerId)
-{
-    OnClockTimer(timerId);
 }
 
 void CPelmorDlg::OnUpdateTimes()

@@ -73,9 +73,9 @@ public:
     void RefillBlackCombo();
     void RefillDestCombo();
 
-    // The clock: StampText and the label from the current time.
+    // The clock: StampText and the label from the current time. The window
+    // runs it at start and on every tick of its one-second timer.
     void RefreshClock();
-    void OnClockTimer(int timerId);
 
     void OnUpdateTimes();
     void OnCallerKillFocus();

@@ -139,6 +139,49 @@ TEST_F(CPelmorDlgTest, ReasonClicksFollowTheRules)
     EXPECT_EQ(w.Form.DeliveryMode, DeliveryMode::MailerWithClipboard);
 }
 
+// Each box, ticked by a person on a fresh form, switches on its own reason:
+// it alone is ticked, its detail edit alone opens, and the memo sent carries
+// that reason's lines alone, with its own detail text.
+TEST_F(CPelmorDlgTest, EachReasonBoxTicksItsReasonIntoTheMemo)
+{
+    const struct {
+        int box;
+        std::vector<int> enabled;
+        std::string memoLines;
+    } cases[] = {
+        {IDC_PHONE_CALLED, {}, "■電話がありました\r\n\r\n"},
+        {IDC_WILL_CALL_AGAIN, {IDC_CALL_AGAIN_WHEN}, "■また電話します\r\n　いつ頃：2時頃\r\n\r\n"},
+        {IDC_PLEASE_CALL_BACK, {IDC_CALL_BACK_TEL}, "■電話をください\r\n　TEL：03-1111-2222\r\n\r\n"},
+        {IDC_VISITED, {}, "■来訪されました\r\n\r\n"},
+        {IDC_WILL_VISIT_AGAIN, {IDC_VISIT_AGAIN_WHEN}, "■また訪問します\r\n　いつ頃：明日\r\n\r\n"},
+        {IDC_PLEASE_COME, {IDC_COME_PLACE}, "■来てください\r\n　場所：本社\r\n\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        desktop.events.clear();
+        CPelmorDlg& w = Open();
+        w.SetText(IDC_CALLER, "鈴木");
+        w.Backend().UserClick(IDC_CLIPBOARD_ONLY);
+        w.Backend().UserClick(c.box);
+        EXPECT_EQ(CheckedReasons(w), std::vector<int>{c.box});
+        EXPECT_EQ(EnabledDetails(w), c.enabled);
+        // Every detail field holds a text; only the ticked reason's reaches
+        // the memo.
+        w.SetText(IDC_CALL_AGAIN_WHEN, "2時頃");
+        w.SetText(IDC_CALL_BACK_TEL, "03-1111-2222");
+        w.SetText(IDC_VISIT_AGAIN_WHEN, "明日");
+        w.SetText(IDC_COME_PLACE, "本社");
+        w.Backend().UserClick(IDC_SEND);
+        const std::string memo = "-------- 伝言（ここから）--------\r\n\r\n"
+                                 "■鈴木　様より\r\n\r\n"
+                                 "■日時：" + w.GetText(IDC_CLOCK) + "\r\n\r\n" + c.memoLines +
+                                 "-------- 伝言（ここまで）--------\r\n";
+        EXPECT_EQ(Calls(desktop), std::vector<std::string>{"clipboard: " + memo});
+        EXPECT_TRUE(messages.empty());
+        w.Destroy();
+    }
+}
+
 TEST_F(CPelmorDlgTest, ClearEmptiesTheMemoAndKeepsModeClockAndLists)
 {
     FillWorkedExample(IDC_MAILER_WITH_CLIPBOARD);
