@@ -161,8 +161,8 @@ TEST_F(CPelmorDlgTest, EachReasonBoxTicksItsReasonIntoTheMemo)
         desktop.events.clear();
         CPelmorDlg& w = Open();
         w.SetText(IDC_CALLER, "鈴木");
-        w.Backend().UserClick(IDC_CLIPBOARD_ONLY);
-        w.Backend().UserClick(c.box);
+        Driver(w)->UserClick(IDC_CLIPBOARD_ONLY);
+        Driver(w)->UserClick(c.box);
         EXPECT_EQ(CheckedReasons(w), std::vector<int>{c.box});
         EXPECT_EQ(EnabledDetails(w), c.enabled);
         // Every detail field holds a text; only the ticked reason's reaches
@@ -171,7 +171,7 @@ TEST_F(CPelmorDlgTest, EachReasonBoxTicksItsReasonIntoTheMemo)
         w.SetText(IDC_CALL_BACK_TEL, "03-1111-2222");
         w.SetText(IDC_VISIT_AGAIN_WHEN, "明日");
         w.SetText(IDC_COME_PLACE, "本社");
-        w.Backend().UserClick(IDC_SEND);
+        Driver(w)->UserClick(IDC_SEND);
         const std::string memo = "-------- 伝言（ここから）--------\r\n\r\n"
                                  "■鈴木　様より\r\n\r\n"
                                  "■日時：" + w.GetText(IDC_CLOCK) + "\r\n\r\n" + c.memoLines +
