@@ -32,19 +32,6 @@ protected:
     // table order; no row is selected afterwards.
     void FillList();
 
-    // The table's `Count`.
-    virtual std::int32_t& TableCount() = 0;
-    // The texts of entry `slot`'s columns, left to right.
-    virtual std::vector<std::string_view> EntryColumns(int slot) const = 0;
-    // Runs the input dialog on entry `slot` (empty when `slot` is the one
-    // after the entries) and stores what was typed there. False when nothing
-    // was stored: the dialog was cancelled or the editor refused the text.
-    virtual bool InputEntry(int slot) = 0;
-    // Takes entry `row` out of the table (RemoveSlot), leaving the count.
-    virtual void RemoveEntry(int row) = 0;
-    // The rows shown again after a change.
-    virtual void ShowChangedRows() { FillList(); }
-
     // Removes slot `row`: the later entries move up one slot and the last
     // slot empties.
     template <typename Entry>
@@ -56,6 +43,21 @@ protected:
     }
 
 private:
+    // What each editor gives; only the steps below call them.
+    // The table's `Count`.
+    virtual std::int32_t& TableCount() = 0;
+    // The texts of entry `slot`'s columns, left to right.
+    virtual std::vector<std::string_view> EntryColumns(int slot) const = 0;
+    // Runs the input dialog on entry `slot` (empty when `slot` is the one
+    // after the entries) and stores what was typed there. False when nothing
+    // was stored: the dialog was cancelled or the editor refused the text.
+    virtual bool InputEntry(int slot) = 0;
+    // Takes entry `row` out of the table with RemoveSlot; OnDelete lowers
+    // the count.
+    virtual void RemoveEntry(int row) = 0;
+    // The rows shown again after a change.
+    virtual void ShowChangedRows() { FillList(); }
+
     void OnAdd();
     void OnModify();
     void OnDelete();
