@@ -53,7 +53,7 @@ std::int32_t CFileCtrl::LoadNameList(NameTable& table, NameList list)
 std::int32_t CFileCtrl::SaveNameList(const NameTable& table, NameList list)
 {
     stagingNames_ = table;
-    const auto count = static_cast<std::size_t>(std::clamp(stagingNames_.Count, 0, kListCapacity));
+    const auto count = static_cast<std::size_t>(EntriesHeld(stagingNames_));
     std::string bytes;
     for (std::size_t i = 0; i < count; ++i)
         AppendNameLine(bytes, stagingNames_.Names[i]);
@@ -80,11 +80,8 @@ std::int32_t CFileCtrl::LoadDestList(DestTable& table)
 
 std::int32_t CFileCtrl::SaveDestList(const DestTable& table)
 {
-    std::size_t count = 0;
-    while (count < table.Entries.size() && !table.Entries[count].Name.empty()) {
-        stagingDests_[count] = table.Entries[count];
-        ++count;
-    }
+    const auto count = static_cast<std::size_t>(EntriesHeld(table));
+    std::copy_n(table.Entries.begin(), count, stagingDests_.begin());
     std::string bytes;
     for (std::size_t i = 0; i < count; ++i)
         AppendDestLine(bytes, stagingDests_[i].Name, stagingDests_[i].Address);

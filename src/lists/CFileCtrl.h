@@ -43,8 +43,7 @@ public:
     // Sets `Count` and the first `Count` entries from the destination file,
     // one destination a line: display name and address separated by TABs.
     std::int32_t LoadDestList(DestTable& table);
-    // Writes "name TAB address CR LF" for the entries before the first
-    // empty name; `Count` is not looked at.
+    // Writes "name TAB address CR LF" for the first `Count` entries.
     std::int32_t SaveDestList(const DestTable& table);
 
 private:

@@ -12,13 +12,11 @@ namespace pelmor {
 
 namespace {
 
-// The entries before the first empty name, ordered by `key`.
+// The table's entries, ordered by `key`.
 void SortByKey(DestTable& table, std::string DestEntry::*key)
 {
     auto& entries = table.Entries;
-    std::size_t count = 0;
-    while (count < entries.size() && !entries[count].Name.empty())
-        ++count;
+    const auto count = static_cast<std::size_t>(EntriesHeld(table));
     std::vector<std::string_view> keys;
     keys.reserve(count);
     for (std::size_t i = 0; i < count; ++i)

@@ -12,8 +12,8 @@ namespace pelmor {
 // By display name when `sortByName` is 1, by mail address otherwise.
 void SortDestList(DestTable& table, int sortByName);
 
-// Ascending by CodeOrder of the key; equal keys keep their order. The list
-// ends at the first empty display name; `Count` is neither read nor changed.
+// The first `Count` entries, ascending by CodeOrder of the key; equal keys
+// keep their order. `Count` is not changed.
 void SortDestListByName(DestTable& table);
 void SortDestListByAddress(DestTable& table);
 

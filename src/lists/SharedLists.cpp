@@ -34,8 +34,7 @@ struct NameKind {
     }
     static std::vector<Row> RowsOfTable(const Table& table)
     {
-        const auto count = static_cast<std::size_t>(std::clamp(table.Count, 0, kListCapacity));
-        return {table.Names.begin(), table.Names.begin() + static_cast<std::ptrdiff_t>(count)};
+        return {table.Names.begin(), table.Names.begin() + EntriesHeld(table)};
     }
     static std::vector<Row> RowsOf(const std::vector<Entry>& entries) { return {entries.begin(), entries.end()}; }
     static std::vector<Row> Merge(const std::vector<Row>& now, const std::vector<Row>& before,
@@ -69,13 +68,11 @@ struct DestKind {
         });
         return rows;
     }
-    // The entries before the first empty name.
     static std::vector<Row> RowsOfTable(const Table& table)
     {
         std::vector<Row> rows;
-        for (const DestEntry& entry : table.Entries) {
-            if (entry.Name.empty())
-                break;
+        for (int i = 0; i < EntriesHeld(table); ++i) {
+            const DestEntry& entry = table.Entries[static_cast<std::size_t>(i)];
             rows.push_back({entry.Name, entry.Address});
         }
         return rows;

@@ -15,13 +15,13 @@ public:
     std::string VersionText;
     std::string LinkText;
 
-    void OnLinkClicked();
-
 protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
 
 private:
+    void OnLinkClicked();
+
     UrlOpener& opener_;
 };
 

@@ -44,54 +44,25 @@ void CDistDlg::ReorderRows()
     FillList();
 }
 
-// One row per destination up to the first empty name; Count follows.
-void CDistDlg::FillList()
+std::vector<std::string_view> CDistDlg::EntryColumns(int index) const
 {
-    ListDeleteAllItems(IDC_DEST_LIST);
-    int rows = 0;
-    for (; rows < kListCapacity && !Entry(rows).Name.empty(); ++rows) {
-        ListInsertItem(IDC_DEST_LIST, rows, Entry(rows).Name);
-        ListSetItemText(IDC_DEST_LIST, rows, 1, Entry(rows).Address);
-    }
-    Table.Count = rows;
+    const DestEntry& entry = Table.Entries[static_cast<std::size_t>(index)];
+    return {entry.Name, entry.Address};
 }
 
-// Adding and changing: the destination typed goes to `index`, then the rows
-// are ordered again. Equal destinations are allowed.
-void CDistDlg::EditEntry(int index, std::string_view name, std::string_view address)
+// The destination typed goes to `index`; the rows are then ordered again.
+// Equal destinations are allowed.
+bool CDistDlg::InputEntry(int index)
 {
-    if (!SlotAvailableOrWarn(index))
-        return;
     CInputDistDlg input(this);
-    input.NameText = name;
-    input.AddressText = address;
+    if (index < Table.Count) {
+        input.NameText = Entry(index).Name;
+        input.AddressText = Entry(index).Address;
+    }
     if (input.DoModal() != kIdOk)
-        return;
+        return false;
     Entry(index) = {std::move(input.NameText), std::move(input.AddressText)};
-    if (index == Table.Count)
-        ++Table.Count;
-    ReorderRows();
-}
-
-void CDistDlg::OnAdd()
-{
-    EditEntry(Table.Count, "", "");
-}
-
-void CDistDlg::OnModify()
-{
-    if (const int row = SelectedRowOrWarn(); row >= 0)
-        EditEntry(row, Entry(row).Name, Entry(row).Address);
-}
-
-void CDistDlg::OnDelete()
-{
-    const int row = SelectedRowOrWarn();
-    if (row < 0)
-        return;
-    RemoveSlot(Table.Entries, row);
-    --Table.Count;
-    ReorderRows();
+    return true;
 }
 
 CInputDistDlg::CInputDistDlg(CDialog* owner) : CInputDialog(IDD_INPUT_DIST, owner, IDC_DEST_NAME) {}

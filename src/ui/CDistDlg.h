@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pelmor {
 
@@ -19,18 +20,18 @@ public:
     DestTable Table;
     std::int32_t SortByName = 1;
 
-    void ReorderRows();
-    void FillList();
-    void EditEntry(int index, std::string_view name, std::string_view address);
-    void OnAdd() override;
-    void OnModify() override;
-    void OnDelete() override;
-
 protected:
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
 
 private:
+    std::int32_t& TableCount() override { return Table.Count; }
+    std::vector<std::string_view> EntryColumns(int index) const override;
+    bool InputEntry(int index) override;
+    void RemoveEntry(int row) override { RemoveSlot(Table.Entries, row); }
+    void ShowChangedRows() override { ReorderRows(); }
+
+    void ReorderRows();
     DestEntry& Entry(int index) { return Table.Entries[static_cast<std::size_t>(index)]; }
 };
 

@@ -20,58 +20,32 @@ bool CListCustom::OnInitDialog()
     return true;
 }
 
-void CListCustom::FillList()
+std::vector<std::string_view> CListCustom::EntryColumns(int slot) const
 {
-    ListDeleteAllItems(IDC_NAME_LIST);
-    for (int i = 0; i < Table.Count; ++i)
-        ListInsertItem(IDC_NAME_LIST, i, Slot(i));
+    return {Table.Names[static_cast<std::size_t>(slot)]};
 }
 
 bool CListCustom::HasName(std::string_view text) const
 {
-    for (int i = 0; i < Table.Count; ++i)
+    for (int i = 0; i < EntriesHeld(Table); ++i)
         if (EqualsIgnoringCase(Table.Names[static_cast<std::size_t>(i)], text))
             return true;
     return false;
 }
 
-// Adding and changing: the name typed goes to `slot` unless the list already
-// holds it, ignoring case. The slot's own name takes part in that test.
-void CListCustom::EditEntry(int slot, std::string_view initialText)
+// The name typed goes to `slot` unless the list already holds it, ignoring
+// case. The slot's own name takes part in that test.
+bool CListCustom::InputEntry(int slot)
 {
-    if (!SlotAvailableOrWarn(slot))
-        return;
     CInputListDlg input(this);
-    input.InputText = initialText;
+    if (slot < Table.Count)
+        input.InputText = Slot(slot);
     if (input.DoModal() != kIdOk)
-        return;
+        return false;
     if (HasName(input.InputText))
-        return;
+        return false;
     Slot(slot) = input.InputText;
-    if (slot == Table.Count)
-        ++Table.Count;
-    FillList();
-}
-
-void CListCustom::OnAdd()
-{
-    EditEntry(Table.Count, "");
-}
-
-void CListCustom::OnModify()
-{
-    if (const int row = SelectedRowOrWarn(); row >= 0)
-        EditEntry(row, Slot(row));
-}
-
-void CListCustom::OnDelete()
-{
-    const int row = SelectedRowOrWarn();
-    if (row < 0)
-        return;
-    RemoveSlot(Table.Names, row);
-    --Table.Count;
-    FillList();
+    return true;
 }
 
 CInputListDlg::CInputListDlg(CDialog* owner) : CInputDialog(IDD_INPUT_LIST, owner, IDC_NAME_INPUT) {}

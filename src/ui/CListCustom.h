@@ -5,8 +5,10 @@
 #include "lists/Tables.h"
 #include "ui/CListEditor.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pelmor {
 
@@ -18,17 +20,16 @@ public:
     NameList ListMode = NameList::Black;
     NameTable Table;
 
-    void FillList();
-    bool HasName(std::string_view text) const;
-    void EditEntry(int slot, std::string_view initialText);
-    void OnAdd() override;
-    void OnModify() override;
-    void OnDelete() override;
-
 protected:
     bool OnInitDialog() override;
 
 private:
+    std::int32_t& TableCount() override { return Table.Count; }
+    std::vector<std::string_view> EntryColumns(int slot) const override;
+    bool InputEntry(int slot) override;
+    void RemoveEntry(int row) override { RemoveSlot(Table.Names, row); }
+
+    bool HasName(std::string_view text) const;
     std::string& Slot(int slot) { return Table.Names[static_cast<std::size_t>(slot)]; }
 };
 

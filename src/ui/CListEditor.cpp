@@ -15,12 +15,56 @@ CListEditor::CListEditor(int templateId, CDialog* owner, int listId)
     OnClicked(res::IDC_DELETE, [this] { OnDelete(); });
 }
 
+void CListEditor::FillList()
+{
+    ListDeleteAllItems(listId_);
+    const int rows = EntriesHeld(TableCount());
+    for (int row = 0; row < rows; ++row) {
+        const std::vector<std::string_view> columns = EntryColumns(row);
+        ListInsertItem(listId_, row, columns.front());
+        for (std::size_t column = 1; column < columns.size(); ++column)
+            ListSetItemText(listId_, row, static_cast<int>(column), columns[column]);
+    }
+}
+
+void CListEditor::OnAdd()
+{
+    EditEntry(TableCount());
+}
+
+void CListEditor::OnModify()
+{
+    if (const int row = SelectedRowOrWarn(); row >= 0)
+        EditEntry(row);
+}
+
+void CListEditor::OnDelete()
+{
+    const int row = SelectedRowOrWarn();
+    if (row < 0)
+        return;
+    RemoveEntry(row);
+    --TableCount();
+    ShowChangedRows();
+}
+
 void CListEditor::OnListDblClk()
 {
     if (ListSelectedItem(listId_) >= 0)
         OnModify();
     else
         OnAdd();
+}
+
+void CListEditor::EditEntry(int slot)
+{
+    if (!SlotAvailableOrWarn(slot))
+        return;
+    if (!InputEntry(slot))
+        return;
+    if (slot == TableCount())
+        ++TableCount();
+    ShowChangedRows();
 }
 
 bool CListEditor::PreTranslateKey(Key key)

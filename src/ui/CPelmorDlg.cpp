@@ -142,7 +142,7 @@ void CPelmorDlg::SaveSettings()
 void CPelmorDlg::RefillSortedCombo(int comboId, NameTable& table)
 {
     ComboResetContent(comboId);
-    for (std::int32_t i = 0; i < table.Count; ++i)
+    for (int i = 0; i < EntriesHeld(table); ++i)
         ComboAddString(comboId, table.Names[static_cast<std::size_t>(i)]);
     // The box has put the names in its own order; the table takes it.
     table.Count = ComboCount(comboId);
@@ -165,7 +165,7 @@ void CPelmorDlg::RefillBlackCombo()
 void CPelmorDlg::RefillDestCombo()
 {
     ComboResetContent(res::IDC_DEST);
-    for (std::int32_t i = 0; i < DestList.Count; ++i)
+    for (int i = 0; i < EntriesHeld(DestList); ++i)
         ComboAddString(res::IDC_DEST, DestList.Entries[static_cast<std::size_t>(i)].Name);
 }
 
@@ -251,32 +251,83 @@ void CPelmorDlg::OnClear()
     WriteForm();
 }
 
+// The caller list or the black list, with its box.
+struct CPelmorDlg::NameListHandOff {
+    using Editor = CListCustom;
+
+    CPelmorDlg& window;
+    NameTable& table;
+    NameList whichList;
+    int comboId;
+
+    void Refresh() const { window.RefreshNameList(table, whichList, comboId); }
+    void GiveTo(CListCustom& editor) const
+    {
+        editor.ListMode = whichList;
+        editor.Table = table;
+    }
+    void TakeFrom(const CListCustom& editor) const { table = editor.Table; }
+    bool Save() const { return window.lists_.Save(whichList, table); }
+    void Refill() const { window.RefillSortedCombo(comboId, table); }
+    std::string_view FileName() const { return NameListFileName(whichList); }
+};
+
+// The destinations with their ordering, which comes back first and orders
+// the list. DestIndex is left as it was: the refilled box has no selection,
+// and the next reading of the form stores that.
+struct CPelmorDlg::DestListHandOff {
+    using Editor = CDistDlg;
+
+    CPelmorDlg& window;
+
+    void Refresh() const { window.RefreshDestList(); }
+    void GiveTo(CDistDlg& editor) const
+    {
+        editor.Table = window.DestList;
+        editor.SortByName = window.SortByName;
+    }
+    void TakeFrom(const CDistDlg& editor) const
+    {
+        window.SortByName = editor.SortByName;
+        window.DestList = editor.Table;
+        SortDestList(window.DestList, window.SortByName);
+    }
+    bool Save() const { return window.lists_.Save(window.DestList, window.SortByName); }
+    void Refill() const { window.RefillDestCombo(); }
+    std::string_view FileName() const { return kDestListFileName; }
+};
+
+// A list editor on a whole copy of the list, as the file holds it now. A
+// confirmed copy comes back, its changes are saved into the file as it is
+// then, and the box shows the list as saved.
+template <typename HandOff>
+void CPelmorDlg::RunListEditor(const HandOff& list)
+{
+    list.Refresh();
+    typename HandOff::Editor editor(this);
+    list.GiveTo(editor);
+    if (editor.DoModal() != kIdOk)
+        return;
+    list.TakeFrom(editor);
+    const bool saved = list.Save();
+    list.Refill();
+    if (!saved)
+        WarnSaveFailed(list.FileName());
+}
+
 void CPelmorDlg::OnCallerListButton()
 {
-    EditNameList(CallerList, NameList::Callers, res::IDC_CALLER);
+    RunListEditor(NameListHandOff{*this, CallerList, NameList::Callers, res::IDC_CALLER});
 }
 
 void CPelmorDlg::OnBlackListButton()
 {
-    EditNameList(BlackList, NameList::Black, res::IDC_BLACK);
+    RunListEditor(NameListHandOff{*this, BlackList, NameList::Black, res::IDC_BLACK});
 }
 
-// The name list editor on a whole copy of `table`, as the file holds the
-// list now. A confirmed copy comes back, its changes are saved into the
-// file as it is then, and the box shows the list as saved.
-void CPelmorDlg::EditNameList(NameTable& table, NameList whichList, int comboId)
+void CPelmorDlg::OnDestListButton()
 {
-    RefreshNameList(table, whichList, comboId);
-    CListCustom editor(this);
-    editor.ListMode = whichList;
-    editor.Table = table;
-    if (editor.DoModal() != kIdOk)
-        return;
-    table = editor.Table;
-    const bool saved = lists_.Save(whichList, table);
-    RefillSortedCombo(comboId, table);
-    if (!saved)
-        WarnSaveFailed(NameListFileName(whichList));
+    RunListEditor(DestListHandOff{*this});
 }
 
 // Another copy or a person changed the file: the box follows it, and keeps
@@ -295,38 +346,19 @@ void CPelmorDlg::RefreshNameList(NameTable& table, NameList whichList, int combo
 void CPelmorDlg::RefreshDestList()
 {
     const int picked = ComboGetCurSel(res::IDC_DEST);
-    const bool anyPicked = picked >= 0 && picked < DestList.Count;
+    const bool anyPicked = picked >= 0 && picked < EntriesHeld(DestList);
     const DestEntry pickedEntry = anyPicked ? DestList.Entries[static_cast<std::size_t>(picked)] : DestEntry{};
     if (!lists_.Refresh(DestList, SortByName))
         return;
     SortDestList(DestList, SortByName);
     RefillDestCombo();
-    for (std::int32_t i = 0; anyPicked && i < DestList.Count; ++i) {
+    for (int i = 0; anyPicked && i < EntriesHeld(DestList); ++i) {
         const DestEntry& entry = DestList.Entries[static_cast<std::size_t>(i)];
         if (entry.Name == pickedEntry.Name && entry.Address == pickedEntry.Address) {
             ComboSetCurSel(res::IDC_DEST, i);
             break;
         }
     }
-}
-
-// DestIndex is left as it was: the refilled box has no selection, and the
-// next reading of the form stores that.
-void CPelmorDlg::OnDestListButton()
-{
-    RefreshDestList();
-    CDistDlg editor(this);
-    editor.Table = DestList;
-    editor.SortByName = SortByName;
-    if (editor.DoModal() != kIdOk)
-        return;
-    SortByName = editor.SortByName;
-    DestList = editor.Table;
-    SortDestList(DestList, SortByName);
-    const bool saved = lists_.Save(DestList, SortByName);
-    RefillDestCombo();
-    if (!saved)
-        WarnSaveFailed(kDestListFileName);
 }
 
 void CPelmorDlg::OnSysCommand(unsigned command)

@@ -62,30 +62,6 @@ public:
     Rect SavedRect;  // the rectangle read from the settings at start
     Rect Placement;  // the normal rectangle, queried at close
 
-    // Controls into the form (false when the caller name is too long), and
-    // the form into the controls.
-    bool ReadForm() { return UpdateData(true); }
-    void WriteForm() { UpdateData(false); }
-
-    // Empty a box and fill it from its table. The two sorted boxes give
-    // their order back to the table.
-    void RefillCallerCombo();
-    void RefillBlackCombo();
-    void RefillDestCombo();
-
-    // The clock: StampText and the label from the current time. The window
-    // runs it at start and on every tick of its one-second timer.
-    void RefreshClock();
-
-    void OnUpdateTimes();
-    void OnCallerKillFocus();
-    void OnSend();
-    void OnClear();
-    void OnCallerListButton();
-    void OnBlackListButton();
-    void OnDestListButton();
-
-    void AddSystemMenuEntries(std::int32_t donationsLink);
     void OnSysCommand(unsigned command) override;
 
 protected:
@@ -107,10 +83,39 @@ private:
         CDialog& dialog_;
     };
 
+    // Controls into the form (false when the caller name is too long), and
+    // the form into the controls.
+    bool ReadForm() { return UpdateData(true); }
+    void WriteForm() { UpdateData(false); }
+
+    // Empty a box and fill it from its table. The two sorted boxes give
+    // their order back to the table.
+    void RefillCallerCombo();
+    void RefillBlackCombo();
+    void RefillDestCombo();
+    void RefillSortedCombo(int comboId, NameTable& table);
+
+    // The clock: StampText and the label from the current time.
+    void RefreshClock();
+
+    void OnUpdateTimes();
+    void OnCallerKillFocus();
+    void OnSend();
+    void OnClear();
+    void OnCallerListButton();
+    void OnBlackListButton();
+    void OnDestListButton();
+
+    void AddSystemMenuEntries(std::int32_t donationsLink);
     void RestoreWindowPosition();
     void SaveSettings();
-    void RefillSortedCombo(int comboId, NameTable& table);
-    void EditNameList(NameTable& table, NameList whichList, int comboId);
+
+    // The two kinds of list that an editor edits, as the hand-off to the
+    // editor sees them, and that hand-off.
+    struct NameListHandOff;
+    struct DestListHandOff;
+    template <typename HandOff>
+    void RunListEditor(const HandOff& list);
     void RefreshNameList(NameTable& table, NameList whichList, int comboId);
     void RefreshDestList();
     UrlOpener::FailureHandler MailerFailureHandler(std::string memo);

@@ -161,10 +161,10 @@ TEST(CFileCtrl, SaveNameListWritesEachNameWithCrLf)
     }
 }
 
-TEST(CFileCtrl, SaveDestListWritesUpToTheFirstEmptyName)
+TEST(CFileCtrl, SaveDestListWritesTheFirstCountEntries)
 {
-    DestTable table = MakeDestTable({{"A", "a@x"}, {"B", ""}, {"", ""}, {"C", "c@x"}});
-    table.Count = 0; // not consulted
+    DestTable table = MakeDestTable({{"A", "a@x"}, {"B", ""}, {"C", "c@x"}});
+    table.Count = 2; // C is past the list
     TempDir dir;
     EXPECT_EQ(CFileCtrl(dir.Path()).SaveDestList(table), 0);
     EXPECT_EQ(Hex(ReadBytes(dir / "PelmorDist.lst")), Hex("A\ta@x\r\nB\t\r\n"));
@@ -179,6 +179,7 @@ TEST(CFileCtrl, SaveDestListOfAFullTableWrites500Lines)
         table.Entries[static_cast<std::size_t>(i)] = {"name" + n, "addr" + n};
         expected += "name" + n + "\taddr" + n + "\r\n";
     }
+    table.Count = kListCapacity;
     TempDir dir;
     EXPECT_EQ(CFileCtrl(dir.Path()).SaveDestList(table), 0);
     EXPECT_EQ(ReadBytes(dir / "PelmorDist.lst"), expected);

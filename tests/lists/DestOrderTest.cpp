@@ -24,15 +24,19 @@ struct Case {
     DestRows after;
 };
 
-// Sorts a table built from `before` and checks the rows and the Count.
+// Sorts a table built from `before`, with text left in the slot after its
+// entries, and checks the rows and the Count: the slot is no part of the
+// list and stays where it is.
 void ExpectSorted(void (*sort)(DestTable&), const Case& c)
 {
     SCOPED_TRACE(c.what);
     DestTable table = MakeDestTable(c.before);
-    table.Count = 42; // neither read nor changed
+    table.Entries[c.before.size()] = {"!past", "!past"};
     sort(table);
-    EXPECT_EQ(RowsOf(table), c.after);
-    EXPECT_EQ(table.Count, 42);
+    DestRows after = c.after;
+    after.emplace_back("!past", "!past");
+    EXPECT_EQ(RowsOf(table), after);
+    EXPECT_EQ(table.Count, static_cast<std::int32_t>(c.before.size()));
 }
 
 TEST(SortDestListByName, OrdersByCodePage932Codes)
@@ -56,9 +60,7 @@ TEST(SortDestListByName, OrdersByCodePage932Codes)
 
 TEST(SortDestListByAddress, OrdersByAddressAndKeepsEachNameWithItsAddress)
 {
-    // The list ends at the first empty name, not at an empty address: the
-    // empty entries after the list stay out of it, the empty address in it
-    // is ordered.
+    // An empty address in the list is ordered like any other.
     const Case cases[] = {
         {"one entry", {{"b", ""}}, {{"b", ""}}},
         {"empty address first",

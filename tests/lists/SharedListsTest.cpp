@@ -171,6 +171,7 @@ TEST_F(SharedListsTest, AloneOnTheFolderASaveWritesTheTable)
     DestTable dests;
     deskA.Load(dests);
     dests.Entries[2] = {"Kato", "c@x.jp"};
+    dests.Entries[3] = {"Past", "0@x.jp"}; // after the Count: no part of the list
     dests.Count = 3;
     ASSERT_TRUE(deskA.Save(dests, 0));
     EXPECT_EQ(ReadBytes(File(kDestListFileName)), "Aoki\ta@x.jp\r\nSato\tb@x.jp\r\nKato\tc@x.jp\r\n");

@@ -354,7 +354,7 @@ TEST_F(CPelmorDlgTest, LeavingTheCallerBoxWithAKnownNameOrAFullListAddsNothing)
         EXPECT_EQ(w.CallerList.Count, count);
         EXPECT_EQ(ReadBytes(File(kWhiteListFileName)), c.list);
         EXPECT_EQ(w.GetText(IDC_CALLER), c.shown);
-        w.ReadForm();
+        w.UpdateData(true);
         EXPECT_EQ(w.Form.CallerName, c.shown);
         EXPECT_TRUE(messages.empty());
         w.Destroy();

@@ -198,7 +198,9 @@ TEST_F(ListEditorsTest, NameEditorAddsAtTheEndChangesInPlaceAndDeletesClosingThe
 {
     CListCustom editor(nullptr);
     editor.Table = MakeNameTable({"Suzuki", "Tanaka"});
+    editor.Table.Names[2] = "past the list";
     editor.Create();
+    EXPECT_EQ(Column(editor, IDC_NAME_LIST), (std::vector<std::string>{"Suzuki", "Tanaka"}));
 
     ThenType("Sato");
     Driver(editor)->UserClick(IDC_ADD);
@@ -487,7 +489,9 @@ TEST(ListEditorInputs, TheFocusTimerMovesTheFocusIntoTheEditOnce)
 
 // ---- The destination list editor ----
 
-TEST_F(ListEditorsTest, DestEditorOpensOrderedAsTheBoxShowsAndCountsTheRows)
+// Text left in the slot after the table's entries is no part of the list:
+// neither shown nor ordered, and the Count stays.
+TEST_F(ListEditorsTest, DestEditorOpensOrderedAsTheBoxShowsOnTheTablesEntriesOnly)
 {
     const test::DestRows entries = {
         {"Tanaka", "a@example.jp"}, {"Sato", "c@example.jp"}, {"Kato", "b@example.jp"}};
@@ -504,13 +508,14 @@ TEST_F(ListEditorsTest, DestEditorOpensOrderedAsTheBoxShowsAndCountsTheRows)
         SCOPED_TRACE(c.sortByName);
         CDistDlg editor(nullptr);
         editor.Table = MakeDestTable(entries);
-        editor.Table.Count = 7;
+        editor.Table.Entries[3] = {"Abe", "0@example.jp"};
         editor.SortByName = c.sortByName;
         editor.Create();
         EXPECT_EQ(editor.GetCheck(IDC_SORT_BY_NAME), c.ticked);
         EXPECT_EQ(editor.SortByName, c.ticked ? 1 : 0);
         EXPECT_EQ(DestRows(editor), c.rows);
         EXPECT_EQ(editor.Table.Count, 3);
+        EXPECT_EQ(editor.Table.Entries[3].Name, "Abe");
         EXPECT_EQ(editor.ListSelectedItem(IDC_DEST_LIST), -1);
         EXPECT_EQ(editor.FocusedControl(), kIdOk);
         editor.Destroy();
