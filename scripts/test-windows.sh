@@ -9,6 +9,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${PELMOR_WINDOWS_BUILD:-build-windows}
+# The Wine prefixes need the folder's full path; a relative one is taken
+# from the project's root.
+case $build in
+  /*) build_path=$build ;;
+  *) build_path=$PWD/$build ;;
+esac
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELMOR_WERROR=ON \
   -DCMAKE_TOOLCHAIN_FILE=cmake/i686-w64-mingw32.cmake -DPELMOR_TOOLKIT=Win32
 cmake --build "$build" --parallel
@@ -17,7 +23,7 @@ cmake --build "$build" --parallel
 display_file=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
 xvfb_pid=$!
-prefixes=("$PWD/$build/wineprefix" "$PWD/$build/wineprefix-gui")
+prefixes=("$build_path/wineprefix" "$build_path/wineprefix-gui")
 stop_display() {
   # Our Wine servers (and the Wine desktop on the display) end before the
   # display does.
