@@ -1,9 +1,10 @@
 // The yardstick for Pelmor.exe's windows: the plainest Win32 program with
 // the same windows, for bench/startup-wine.sh. Its dialogs are built in
-// memory from the program's own template data (res/Dialogs, with the exact
-// styles of win32::Style), each control's handle taken once; the caller,
-// black and destination lists are read from the files next to the program
-// and added to the combo boxes through those handles. Its 「相手先」 and
+// memory from the program's own template data (res/Dialogs, with the
+// styles of win32::Style less the combo boxes' sorting), each control's
+// handle taken once; the caller, black and destination lists are read
+// from the files next to the program and added to the combo boxes through
+// those handles. Its 「相手先」 and
 // 「宛先」 buttons open a plain list-view dialog (the list editors'
 // templates) with the file's rows, as the program's editors open on them.
 // No framework, no settings, no single-instance lock.
@@ -62,7 +63,10 @@ public:
         for (const ControlTemplate& c : dialog.controls) {
             if (words_.size() % 2 != 0)
                 Word(0);
-            Dword(pelmor::win32::Style(c));
+            // The lists' rows go in in the files' order, as Pelmor.exe's do:
+            // a sorted combo box would cost the bare program about 30 ms
+            // of comparisons that the program does not make.
+            Dword(pelmor::win32::Style(c) & ~pelmor::win32::kCbsSort);
             Dword(pelmor::win32::ExStyle(c));
             Word(static_cast<WORD>(c.x));
             Word(static_cast<WORD>(c.y));
