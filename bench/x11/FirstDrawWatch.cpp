@@ -50,9 +50,16 @@ double NowMs()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
+pid_t started = 0; // the program, once forked
+
+// Ends the program too, so that a failed run leaves nothing behind.
 [[noreturn]] void Fail(const char* what)
 {
     std::fprintf(stderr, "first_draw_watch: %s\n", what);
+    if (started > 0) {
+        kill(started, SIGKILL);
+        waitpid(started, nullptr, 0);
+    }
     std::exit(1);
 }
 
@@ -201,6 +208,7 @@ int main(int argc, char** argv)
         execvp(program[0], program);
         _exit(127);
     }
+    started = child;
 
     std::map<xcb_window_t, Window> windows;
     Timing timings[2];
@@ -247,9 +255,10 @@ int main(int argc, char** argv)
             }
             if (now - launched > timeoutMs)
                 Fail("no window drawn in time");
-            int status = 0;
-            if (waitpid(child, &status, WNOHANG) == child)
+            if (waitpid(child, nullptr, WNOHANG) == child) {
+                started = 0;
                 Fail("the program ended before its window was drawn");
+            }
             continue;
         }
         const std::uint8_t type = event->response_type & 0x7f;
