@@ -1,12 +1,14 @@
 // The yardstick for Pelmor's windows on Linux: the plainest Qt program
 // with the same windows. The main window's controls come from the
-// program's own template data (res/Dialogs), one widget each, kept in one
-// array; the caller, black and destination lists are read from the folder
+// program's own template data (res/Dialogs), one widget each, kept by its
+// number; the caller, black and destination lists are read from the folder
 // given, split at their line ends by hand and converted with one iconv
 // handle. Its 「相手先」 and 「宛先」 buttons open a plain list-view dialog
 // (the list editors' templates) filled with the file's rows, as the
 // program's editors open on them. No framework, no settings, no lock.
-//   bare_dialog DATA_DIRECTORY
+//   bare_dialog DATA_DIRECTORY     the main window
+//   bare_dialog --empty            the main window's frame without its
+//                                  controls: the floor of any Qt program's start
 // bench/startup.sh times it against Pelmor from outside (bench/x11/).
 
 #include "ListLines.h"
@@ -35,6 +37,7 @@
 #include <iconv.h>
 
 #include <map>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -73,7 +76,7 @@ void ReadList(const QString& path, Row row)
 
 class BareWindow {
 public:
-    BareWindow(const DialogTemplate& dialog, QWidget* owner) : window_(owner)
+    BareWindow(const DialogTemplate& dialog, QWidget* owner, bool withControls = true) : window_(owner)
     {
         QFont font(QStringLiteral("IPAPGothic"));
         font.setPixelSize((dialog.pointSize * 96 + 36) / 72);
@@ -85,7 +88,7 @@ public:
         window_.setWindowTitle(Text(dialog.caption));
         window_.setFixedSize(pelmor::DialogUnitsToPixelsX(dialog.cx, base_),
                              pelmor::DialogUnitsToPixelsY(dialog.cy, base_));
-        for (const ControlTemplate& control : dialog.controls) {
+        for (const ControlTemplate& control : withControls ? dialog.controls : std::span<const ControlTemplate>()) {
             QWidget* widget = Make(control);
             int height = pelmor::DialogUnitsToPixelsY(control.cy, base_);
             if (control.kind == ControlKind::DropDownCombo || control.kind == ControlKind::DropListCombo)
@@ -203,8 +206,13 @@ int main(int argc, char** argv)
         return 2;
     QApplication app(argc, argv);
     fromCp932 = iconv_open("UTF-8", "CP932");
-    const QString data = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
     namespace res = pelmor::res;
+    if (std::string_view(argv[1]) == "--empty") {
+        BareWindow frame(res::DialogTemplateOf(res::IDD_PELMOR_DIALOG), nullptr, false);
+        frame.Window().show();
+        return app.exec();
+    }
+    const QString data = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
 
     BareWindow memo(res::DialogTemplateOf(res::IDD_PELMOR_DIALOG), nullptr);
     const auto fill = [](QComboBox* combo, const QString& path) {

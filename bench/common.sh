@@ -26,6 +26,23 @@ main_client=362,684
 callers_button=38,90
 dests_button=38,56
 
+# print_figures DIR NAME: the figures of run_rounds's runs in DIR, with NAME
+# for Pelmor.
+print_figures() {
+  local dir=$1 name=$2 what
+  echo "start-up, from the fork:"
+  pair_figures "$name" "$dir/start-pelmor.txt" "bare dialog" "$dir/start-bare.txt" map_ms draw_ms drawn_ms peak_rss_kb
+  echo "the floor, the bare program's empty frame, in the same rounds:"
+  pair_figures "bare dialog" "$dir/start-bare.txt" "empty frame" "$dir/start-empty.txt" draw_ms drawn_ms peak_rss_kb
+  echo "start-up above the floor (each round's empty frame taken from both):"
+  floor_figures "$name" "$dir/start-pelmor.txt" "bare dialog" "$dir/start-bare.txt" "$dir/start-empty.txt" draw_ms drawn_ms
+  for what in callers dests; do
+    echo "list editor ($what, 500 rows), from the click on its button:"
+    pair_figures "$name" "$dir/$what-pelmor.txt" "bare dialog" "$dir/$what-bare.txt" \
+      click_map_ms click_draw_ms click_drawn_ms click_peak_rss_kb
+  done
+}
+
 # What both figures below share: value(LINE, N) is KEY's value in the Nth
 # (from 0) of the runs pasted side by side on LINE; median(V, N) of V[1..N].
 figures_awk='
@@ -40,17 +57,16 @@ figures_awk='
   }
   function shown(x) { return sprintf(key ~ /_kb$/ ? "%d KiB" : "%.1f ms", x) }'
 
-# run_rounds DIR RUNS: the arrays `pelmor`, `bare` and, where set, `empty`
-# hold the commands. One run of each first (the font cache, the page cache;
-# Pelmor writes its settings file), not counted; then RUNS rounds, each
-# command in turn, of the start-up ("start", the empty frame too) and of
-# the caller and destination editors opened by a click ("callers",
-# "dests"). DIR/watch is the watcher; each run's line goes to
-# DIR/WHAT-NAME.txt.
+# run_rounds DIR RUNS: the arrays `pelmor`, `bare` and `empty` (the bare
+# program's empty frame) hold the commands. One run of each first (the
+# font cache, the page cache; Pelmor writes its settings file), not
+# counted; then RUNS rounds, each command in turn, of the start-up
+# ("start", the empty frame too) and of the caller and destination editors
+# opened by a click ("callers", "dests"). DIR/watch is the watcher; each
+# run's line goes to DIR/WHAT-NAME.txt.
 run_rounds() {
   local dir=$1 runs=$2 what name _
-  local names=(pelmor bare)
-  [ -n "${empty+set}" ] && names+=(empty)
+  local names=(pelmor bare empty)
   for name in "${names[@]}"; do
     watch_run "$dir" "$name" >/dev/null
   done

@@ -79,16 +79,6 @@ empty=(wine "$work/bare/Bare.exe" /empty)
 run_rounds "$work" "$runs"
 
 echo "$(wine --version), warm server and desktop process, Xvfb; $runs alternating rounds each"
-echo "start-up, from the fork of wine:"
-pair_figures Pelmor.exe "$work/start-pelmor.txt" "bare dialog" "$work/start-bare.txt" map_ms draw_ms drawn_ms peak_rss_kb
-echo "the floor, the bare program's empty frame, in the same rounds:"
-pair_figures "bare dialog" "$work/start-bare.txt" "empty frame" "$work/start-empty.txt" draw_ms drawn_ms peak_rss_kb
-echo "start-up above the floor (each round's empty frame taken from both):"
-floor_figures Pelmor.exe "$work/start-pelmor.txt" "bare dialog" "$work/start-bare.txt" "$work/start-empty.txt" draw_ms drawn_ms
-for what in callers dests; do
-  echo "list editor ($what, 500 rows), from the click on its button:"
-  pair_figures Pelmor.exe "$work/$what-pelmor.txt" "bare dialog" "$work/$what-bare.txt" \
-    click_map_ms click_draw_ms click_drawn_ms click_peak_rss_kb
-done
+print_figures "$work" Pelmor.exe
 kib() { echo "$(($(stat -c %s "$1") / 1024)) KiB"; }
 echo "Pelmor.exe: $(kib "$build/src/Pelmor.exe") (its debug information, Pelmor.debug: $(kib "$build/src/Pelmor.debug")); bare dialog: $(kib "$work/bare/Bare.exe")"

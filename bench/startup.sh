@@ -4,12 +4,15 @@
 # 500 destinations, on an Xvfb of its own, timed from outside by the X
 # server's map and drawing of their windows (bench/x11/FirstDrawWatch.cpp):
 #  - start-up: from the fork to the main window's first drawing after its
-#    map, and to its last drawing before 300 ms without any ("drawn");
+#    map, and to its last drawing before 300 ms without any ("drawn"); the
+#    bare program's empty frame (bare_dialog --empty) is timed in the same
+#    rounds, as the floor that Qt's own start puts under both;
 #  - each list editor (相手先, 宛先): from the click on its button in the
 #    drawn main window to the editor's first drawing, and drawn.
-# Runs alternate, Pelmor then the bare dialog; printed are the medians of
-# each, the median of the pair ratios and the peak memory (VmHWM once
-# drawn). A measurement, not a test: nothing here passes or fails.
+# Runs alternate (Pelmor, the bare dialog, the empty frame); printed are
+# the medians of each, the median of the pair ratios, the ratio above the
+# floor and the peak memory (VmHWM once drawn). A measurement, not a test:
+# nothing here passes or fails.
 #   bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
@@ -48,13 +51,8 @@ unset WAYLAND_DISPLAY
 
 pelmor=("$work/pelmor/pelmor")
 bare=("$build/bench/bare_dialog" "$work/bare")
+empty=("$build/bench/bare_dialog" --empty)
 run_rounds "$work" "$runs"
 
 echo "Linux, Qt $(qtpaths6 --qt-version 2>/dev/null || echo 6), Xvfb; $runs alternating pairs each"
-echo "start-up, from the fork:"
-pair_figures pelmor "$work/start-pelmor.txt" "bare dialog" "$work/start-bare.txt" map_ms draw_ms drawn_ms peak_rss_kb
-for what in callers dests; do
-  echo "list editor ($what, 500 rows), from the click on its button:"
-  pair_figures pelmor "$work/$what-pelmor.txt" "bare dialog" "$work/$what-bare.txt" \
-    click_map_ms click_draw_ms click_drawn_ms click_peak_rss_kb
-done
+print_figures "$work" pelmor
