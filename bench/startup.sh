@@ -1,43 +1,58 @@
 #!/usr/bin/env bash
-# Start-up of Pelmor against a bare Qt dialog with as many widgets, side by
-# side, both with 500 callers and 500 destinations: median wall time from
-# process start to the window shown with its lists and the event loop idle,
-# and median peak memory, with the ratios.
+# Pelmor on Linux against the plainest Qt program with the same windows
+# (bench/BareDialog.cpp), both with 500 callers, 500 black-listed names and
+# 500 destinations, on an Xvfb of its own, timed from outside by the X
+# server's map and drawing of their windows (bench/x11/FirstDrawWatch.cpp):
+#  - start-up: from the fork to the main window's first drawing after its
+#    map, and to its last drawing before 300 ms without any ("drawn"); the
+#    bare program's empty frame (bare_dialog --empty) is timed in the same
+#    rounds, as the floor that Qt's own start puts under both;
+#  - each list editor (相手先, 宛先): from the click on its button in the
+#    drawn main window to the editor's first drawing, and drawn.
+# Runs alternate (Pelmor, the bare dialog, the empty frame); printed are
+# the medians of each, the median of the pair ratios, the ratio above the
+# floor and the peak memory (VmHWM once drawn). A measurement, not a test:
+# nothing here passes or fails.
 #   bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
-build="${1:-build}"
+build=$(cd "${1:-build}" && pwd)
 runs="${2:-21}"
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" XDG_RUNTIME_DIR="$data"
-
-# 500 callers and 500 destinations, code page 932, CR LF.
-for i in $(seq 1000 1499); do printf '株式会社ペルモア%d\r\n' "$i"; done | iconv -f UTF-8 -t CP932 > "$data/PelmorWhite.lst"
-for i in $(seq 1000 1499); do printf '営業部%d\tuser%d@example.com\r\n' "$i" "$i"; done | iconv -f UTF-8 -t CP932 > "$data/PelmorDist.lst"
-
-run_once() {
-  # The launch time is taken by the shell just before exec, on the same
-  # monotonic clock the probe reads.
-  python3 - "$1" "$data" <<'PY'
-import os, subprocess, sys, time
-probe, data = sys.argv[1], sys.argv[2]
-launched = time.clock_gettime_ns(time.CLOCK_MONOTONIC)
-out = subprocess.run([probe, data, str(launched)], capture_output=True, text=True).stdout
-print(out.strip())
-PY
-}
-
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-
-: > "$data/pelmor.txt"; : > "$data/bare.txt"
-for _ in $(seq "$runs"); do
-  run_once "$build/bench/pelmor_startup_probe" >> "$data/pelmor.txt"
-  run_once "$build/bench/bare_dialog_probe" >> "$data/bare.txt"
+source "$(dirname "$0")/common.sh"
+for program in "$build/src/pelmor" "$build/bench/bare_dialog"; do
+  [ -x "$program" ] || { echo "no $program: build $build first" >&2; exit 1; }
 done
-field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2" | median; }
-p_ms=$(field startup_ms "$data/pelmor.txt"); b_ms=$(field startup_ms "$data/bare.txt")
-p_kb=$(field peak_rss_kb "$data/pelmor.txt"); b_kb=$(field peak_rss_kb "$data/bare.txt")
-echo "runs: $runs each, alternating; platform: $QT_QPA_PLATFORM"
-echo "pelmor:      ${p_ms} ms, ${p_kb} KiB peak"
-echo "bare dialog: ${b_ms} ms, ${b_kb} KiB peak"
-awk -v a="$p_ms" -v b="$b_ms" -v c="$p_kb" -v d="$b_kb" 'BEGIN {printf "ratio: time %.2f, memory %.2f\n", a / b, c / d}'
+
+work=$(mktemp -d)
+xvfb=
+cleanup() {
+  if [ -n "$xvfb" ]; then
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+  fi
+  [ -z "${BENCH_KEEP:-}" ] || { mkdir -p "$BENCH_KEEP" && cp "$work"/*.txt "$BENCH_KEEP"/; }; rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+build_watcher "$work/watch"
+# Pelmor keeps its files next to itself: a copy of it in a folder with the
+# lists.
+mkdir "$work/pelmor" "$work/bare" "$work/runtime"
+chmod 700 "$work/runtime"
+cp "$build/src/pelmor" "$work/pelmor/"
+write_lists "$work/pelmor"
+write_lists "$work/bare"
+
+source "$bench_source/../tests/windows/own-xvfb.sh"
+start_xvfb "$work/display" || { xvfb=${xvfb_pid:-}; exit 1; }
+xvfb=$xvfb_pid
+export DISPLAY="$xvfb_display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+unset WAYLAND_DISPLAY
+
+pelmor=("$work/pelmor/pelmor")
+bare=("$build/bench/bare_dialog" "$work/bare")
+empty=("$build/bench/bare_dialog" --empty)
+run_rounds "$work" "$runs"
+
+echo "Linux, Qt $(qtpaths6 --qt-version 2>/dev/null || echo 6), Xvfb; $runs alternating pairs each"
+print_figures "$work" pelmor

@@ -1,208 +1,236 @@
-// A bare Win32 dialog with the controls of Pelmor's main window, for
-// bench/startup-wine.sh: the same dialog template (kept in step with
-// src/res/Dialogs.cpp by hand), the caller and destination lists read
-// from PelmorWhite.lst and PelmorDist.lst next to the program into the two
-// combo boxes, a clock label that ticks once a second, and the common
-// controls of version 6 (BareDialog.rc). No framework, no settings, no
-// single-instance lock.
+// The yardstick for Pelmor.exe's windows: the plainest Win32 program with
+// the same windows, for bench/startup-wine.sh. Its dialogs are built in
+// memory from the program's own template data (res/Dialogs, with the
+// styles of win32::Style less the combo boxes' sorting), each control's
+// handle taken once; the caller, black and destination lists are read
+// from the files next to the program and added to the combo boxes through
+// those handles. Its 「相手先」 and
+// 「宛先」 buttons open a plain list-view dialog (the list editors'
+// templates) with the file's rows, as the program's editors open on them.
+// No framework, no settings, no single-instance lock.
+//   Bare.exe          the main window
+//   Bare.exe /empty   the main window's frame without its controls: the
+//                     floor of any program's start under Wine
+// This file has no narrow literals outside ASCII: it is compiled as UTF-8.
+
+#include "../ListLines.h"
+#include "res/Dialogs.h"
+#include "res/ResourceIds.h"
 
 #include <windows.h>
 
 #include <commctrl.h>
 
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-constexpr WORD kButton = 0x0080;
-constexpr WORD kEdit = 0x0081;
-constexpr WORD kStatic = 0x0082;
-constexpr WORD kCombo = 0x0085;
-constexpr WORD kPicker = 0; // by class name
-constexpr int kDestCombo = 1020;
-constexpr int kCallerCombo = 1002;
-constexpr int kClockLabel = 1030;
+using pelmor::ControlTemplate;
+using pelmor::DialogTemplate;
+namespace res = pelmor::res;
 
-struct Control {
-    int id;
-    WORD atom;
-    const wchar_t* text;
-    short x, y, cx, cy;
-    DWORD style;
-};
-
-const Control kControls[] = {
-    {1020, kCombo, L"", 40, 28, 136, 268, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST},
-    {1002, kCombo, L"", 40, 49, 136, 261, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL},
-    {1003, kButton, L"電話がありました", 12, 82, 66, 10, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX},
-    {1004, kButton, L"また電話します", 12, 98, 61, 10, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX},
-    {1009, kEdit, L"", 104, 96, 82, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL},
-    {1005, kButton, L"電話をください", 12, 114, 57, 10, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX},
-    {1010, kEdit, L"", 104, 112, 82, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL},
-    {1006, kButton, L"来訪されました", 12, 149, 59, 10, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX},
-    {1007, kButton, L"また訪問します", 12, 165, 61, 10, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX},
-    {1011, kEdit, L"", 104, 163, 82, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL},
-    {1008, kButton, L"来てください", 12, 181, 51, 10, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX},
-    {1012, kEdit, L"", 104, 179, 82, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL},
-    {1014, kEdit, L"", 14, 220, 177, 92, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | WS_BORDER | ES_MULTILINE | ES_WANTRETURN | ES_AUTOHSCROLL | ES_AUTOVSCROLL},
-    {1015, kButton, L"メーラー起動（本文に伝言をコピー）", 12, 341, 119, 10, WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON},
-    {1016, kButton, L"メーラー起動（クリップボードに伝言をコピー）", 12, 355, 145, 10, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON},
-    {1017, kButton, L"クリップボードに伝言をコピー", 12, 369, 100, 10, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON},
-    {1018, kButton, L"伝　言", 144, 368, 50, 16, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON},
-    {1029, kButton, L"クリア", 144, 388, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON},
-    {1022, kButton, L"Ｂ", 8, 7, 28, 15, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_FLAT},
-    {1023, kButton, L"宛先", 8, 27, 28, 15, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_FLAT},
-    {1021, kButton, L"相手先", 8, 48, 28, 15, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_FLAT},
-    {IDOK, kButton, L"OK", 138, 200, 50, 14, WS_CHILD | WS_DISABLED | BS_DEFPUSHBUTTON},
-    {IDCANCEL, kButton, L"ｷｬﾝｾﾙ", 73, 200, 50, 14, WS_CHILD | BS_PUSHBUTTON},
-    {-1, kStatic, L"様より", 180, 51, 19, 8, WS_CHILD | WS_VISIBLE},
-    {-1, kStatic, L"いつ頃", 80, 99, 20, 8, WS_CHILD | WS_VISIBLE},
-    {-1, kStatic, L"TEL.", 80, 115, 14, 8, WS_CHILD | WS_VISIBLE},
-    {-1, kStatic, L"いつ頃", 80, 166, 20, 8, WS_CHILD | WS_VISIBLE},
-    {-1, kStatic, L"場所", 80, 182, 15, 8, WS_CHILD | WS_VISIBLE},
-    {-1, kButton, L"電話", 8, 68, 191, 64, WS_CHILD | WS_VISIBLE | BS_GROUPBOX},
-    {-1, kButton, L"来訪", 8, 136, 191, 64, WS_CHILD | WS_VISIBLE | BS_GROUPBOX},
-    {-1, kButton, L"用件", 8, 206, 191, 116, WS_CHILD | WS_VISIBLE | BS_GROUPBOX},
-    {-1, kButton, L"伝言", 8, 326, 191, 84, WS_CHILD | WS_VISIBLE | BS_GROUPBOX},
-    {1030, kStatic, L"Static", 40, 8, 73, 12, WS_CHILD | WS_VISIBLE | SS_SUNKEN | SS_CENTERIMAGE | SS_LEFTNOWORDWRAP},
-    {-1, kStatic, L"様へ", 180, 30, 15, 8, WS_CHILD | WS_VISIBLE},
-    {1001, kPicker, L"DateTimePicker2", 150, 132, 40, 15, WS_CHILD | WS_DISABLED | WS_TABSTOP | DTS_TIMEFORMAT | DTS_RIGHTALIGN},
-    {1000, kPicker, L"DateTimePicker1", 96, 132, 50, 15, WS_CHILD | WS_DISABLED | WS_TABSTOP | DTS_SHORTDATEFORMAT | DTS_RIGHTALIGN},
-    {1013, kButton, L"更新", 64, 132, 28, 15, WS_CHILD | WS_DISABLED | WS_TABSTOP | BS_PUSHBUTTON | BS_FLAT},
-    {1019, kCombo, L"", 104, 78, 42, 48, WS_CHILD | WS_VSCROLL | CBS_DROPDOWN},
-};
+std::wstring Wide(std::string_view cp932)
+{
+    std::wstring out(cp932.size(), L'\0');
+    out.resize(static_cast<std::size_t>(MultiByteToWideChar(932, 0, cp932.data(), static_cast<int>(cp932.size()),
+                                                            out.data(), static_cast<int>(out.size()))));
+    return out;
+}
 
 // A DLGTEMPLATE in memory: the header, the font, then each item aligned to
 // a DWORD.
 class TemplateWriter {
 public:
+    TemplateWriter(const DialogTemplate& dialog, bool withControls)
+    {
+        Dword(dialog.win32Style);
+        Dword(dialog.win32ExStyle);
+        Word(static_cast<WORD>(withControls ? dialog.controls.size() : 0));
+        Word(0);
+        Word(0);
+        Word(static_cast<WORD>(dialog.cx));
+        Word(static_cast<WORD>(dialog.cy));
+        Word(0); // no menu
+        Word(0); // the dialog class
+        Text(Wide(dialog.caption));
+        Word(static_cast<WORD>(dialog.pointSize));
+        Text(Wide(dialog.fontName));
+        if (!withControls)
+            return;
+        for (const ControlTemplate& c : dialog.controls) {
+            if (words_.size() % 2 != 0)
+                Word(0);
+            // The lists' rows go in in the files' order, as Pelmor.exe's do:
+            // a sorted combo box would cost the bare program about 30 ms
+            // of comparisons that the program does not make.
+            Dword(pelmor::win32::Style(c) & ~pelmor::win32::kCbsSort);
+            Dword(pelmor::win32::ExStyle(c));
+            Word(static_cast<WORD>(c.x));
+            Word(static_cast<WORD>(c.y));
+            Word(static_cast<WORD>(c.cx));
+            Word(static_cast<WORD>(c.cy));
+            Word(static_cast<WORD>(c.id));
+            const std::string_view name = pelmor::win32::ClassName(c.kind);
+            Text(std::wstring(name.begin(), name.end()));
+            Text(Wide(c.text));
+            Word(0); // no creation data
+        }
+    }
+    const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }
+
+private:
     void Word(WORD value) { words_.push_back(value); }
     void Dword(DWORD value)
     {
         Word(LOWORD(value));
         Word(HIWORD(value));
     }
-    void Text(const wchar_t* text)
+    void Text(const std::wstring& text)
     {
-        for (; *text; ++text)
-            Word(static_cast<WORD>(*text));
+        words_.insert(words_.end(), text.begin(), text.end());
         Word(0);
     }
-    void Align()
-    {
-        if (words_.size() % 2 != 0)
-            Word(0);
-    }
-    const DLGTEMPLATE* Get() const { return reinterpret_cast<const DLGTEMPLATE*>(words_.data()); }
-
-private:
     std::vector<WORD> words_;
 };
 
-TemplateWriter MainTemplate()
+// The control handles of one dialog, each taken once.
+std::map<int, HWND> Handles(HWND dialog, const DialogTemplate& layout)
 {
-    TemplateWriter t;
-    t.Dword(DS_MODALFRAME | DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_VISIBLE);
-    t.Dword(WS_EX_APPWINDOW);
-    t.Word(static_cast<WORD>(sizeof kControls / sizeof kControls[0]));
-    t.Word(0);
-    t.Word(0);
-    t.Word(207);
-    t.Word(421);
-    t.Word(0); // no menu
-    t.Word(0); // the dialog class
-    t.Text(L"ペルモア");
-    t.Word(9);
-    t.Text(L"ＭＳ Ｐゴシック");
-    for (const Control& c : kControls) {
-        t.Align();
-        t.Dword(c.style);
-        t.Dword(0);
-        t.Word(static_cast<WORD>(c.x));
-        t.Word(static_cast<WORD>(c.y));
-        t.Word(static_cast<WORD>(c.cx));
-        t.Word(static_cast<WORD>(c.cy));
-        t.Word(static_cast<WORD>(c.id));
-        if (c.atom == kPicker) {
-            t.Text(DATETIMEPICK_CLASSW);
-        } else {
-            t.Word(0xFFFF);
-            t.Word(c.atom);
-        }
-        t.Text(c.text);
-        t.Word(0); // no creation data
-    }
-    return t;
+    std::map<int, HWND> handles;
+    for (const ControlTemplate& c : layout.controls)
+        if (c.id != pelmor::kNoControlId)
+            handles[c.id] = GetDlgItem(dialog, c.id);
+    return handles;
 }
 
-std::wstring ProgramFolder()
-{
-    wchar_t path[MAX_PATH];
-    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring folder(path, length);
-    return folder.substr(0, folder.find_last_of(L'\\') + 1);
-}
+std::wstring folder;
 
-// The lines of a code page 932 list file, up to the first TAB of each.
-std::vector<std::wstring> ReadList(const std::wstring& path)
+// Calls `row` with each line of a code page 932 list file next to the
+// program: its text up to the first TAB and the rest after it, in UTF-16.
+template <typename Row>
+void ReadList(const wchar_t* name, Row row)
 {
-    std::vector<std::wstring> names;
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE file = CreateFileW((folder + name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                              nullptr);
     if (file == INVALID_HANDLE_VALUE)
-        return names;
+        return;
     std::string bytes(GetFileSize(file, nullptr), '\0');
     DWORD read = 0;
     ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
     CloseHandle(file);
-    bytes.resize(read);
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find("\r\n", start);
-        if (end == std::string::npos)
-            end = bytes.size();
-        std::string line = bytes.substr(start, end - start);
-        line = line.substr(0, line.find('\t'));
-        if (!line.empty()) {
-            std::wstring wide(line.size(), L'\0');
-            wide.resize(MultiByteToWideChar(932, 0, line.data(), static_cast<int>(line.size()), wide.data(),
-                                            static_cast<int>(wide.size())));
-            names.push_back(wide);
-        }
-        start = end + 2;
-    }
-    return names;
+    wchar_t first[512], second[512];
+    ForEachListLine(std::string_view(bytes.data(), read), [&](std::string_view name, std::string_view rest) {
+        first[MultiByteToWideChar(932, 0, name.data(), static_cast<int>(name.size()), first, 511)] = L'\0';
+        second[MultiByteToWideChar(932, 0, rest.data(), static_cast<int>(rest.size()), second, 511)] = L'\0';
+        row(first, second);
+    });
 }
 
-void ShowClock(HWND dialog)
+void AddColumn(HWND list, int index, const wchar_t* text, int width, int format)
+{
+    LVCOLUMNW column{};
+    column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
+    column.fmt = format;
+    column.cx = width;
+    column.pszText = const_cast<wchar_t*>(text);
+    SendMessageW(list, LVM_INSERTCOLUMNW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&column));
+}
+
+// A list editor's window: lParam is its template.
+INT_PTR CALLBACK ListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) {
+        const auto* layout = reinterpret_cast<const DialogTemplate*>(lParam);
+        const bool dests = layout->id == res::IDD_DIST;
+        const HWND list = Handles(dialog, *layout).at(dests ? res::IDC_DEST_LIST : res::IDC_NAME_LIST);
+        SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES,
+                     LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+        if (dests) {
+            AddColumn(list, 0, L"\u5b9b\u5148", 80, LVCFMT_LEFT);
+            AddColumn(list, 1, L"\u30e1\u30fc\u30eb\u30a2\u30c9\u30ec\u30b9", 200, LVCFMT_LEFT);
+        } else {
+            AddColumn(list, 0, L"\u540d\u79f0", 240, LVCFMT_CENTER);
+        }
+        // Without redrawing while the rows go in: Wine's list view otherwise
+        // spends about 300 ms on 500 rows, even before it is shown.
+        SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+        int rows = 0;
+        ReadList(dests ? L"PelmorDist.lst" : L"PelmorWhite.lst", [&](wchar_t* name, wchar_t* address) {
+            LVITEMW item{};
+            item.mask = LVIF_TEXT;
+            item.iItem = rows;
+            item.pszText = name;
+            SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
+            if (dests) {
+                item.iSubItem = 1;
+                item.pszText = address;
+                SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(rows), reinterpret_cast<LPARAM>(&item));
+            }
+            ++rows;
+        });
+        SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+        return TRUE;
+    }
+    if ((message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) || message == WM_CLOSE) {
+        EndDialog(dialog, 0);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+HWND clockLabel;
+
+void ShowClock()
 {
     SYSTEMTIME now;
     GetLocalTime(&now);
     wchar_t text[64];
-    wsprintfW(text, L"　%04d/%02d/%02d　%02d:%02d:%02d", now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute,
-              now.wSecond);
-    SetDlgItemTextW(dialog, kClockLabel, text);
+    wsprintfW(text, L"\u3000%04d/%02d/%02d\u3000%02d:%02d:%02d", now.wYear, now.wMonth, now.wDay, now.wHour,
+              now.wMinute, now.wSecond);
+    SetWindowTextW(clockLabel, text);
 }
 
-INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+void OpenList(HWND owner, int id)
+{
+    const DialogTemplate& layout = res::DialogTemplateOf(id);
+    const TemplateWriter editor(layout, true);
+    DialogBoxIndirectParamW(GetModuleHandleW(nullptr), editor.Get(), owner, ListProc,
+                            reinterpret_cast<LPARAM>(&layout));
+}
+
+INT_PTR CALLBACK MainProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_INITDIALOG: {
-        const std::wstring folder = ProgramFolder();
-        for (const std::wstring& name : ReadList(folder + L"PelmorDist.lst"))
-            SendDlgItemMessageW(dialog, kDestCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
-        for (const std::wstring& name : ReadList(folder + L"PelmorWhite.lst"))
-            SendDlgItemMessageW(dialog, kCallerCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
-        CheckRadioButton(dialog, 1015, 1017, 1015);
-        ShowClock(dialog);
+        if (lParam == 0)
+            return TRUE; // the empty frame
+        std::map<int, HWND> handles = Handles(dialog, res::DialogTemplateOf(res::IDD_PELMOR_DIALOG));
+        const auto fill = [](HWND combo, const wchar_t* name) {
+            ReadList(name, [combo](wchar_t* text, wchar_t*) {
+                SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+            });
+        };
+        fill(handles.at(res::IDC_DEST), L"PelmorDist.lst");
+        fill(handles.at(res::IDC_CALLER), L"PelmorWhite.lst");
+        fill(handles.at(res::IDC_BLACK), L"PelmorBlack.lst");
+        SendMessageW(handles.at(res::IDC_MAILER_WITH_BODY), BM_SETCHECK, BST_CHECKED, 0);
+        clockLabel = handles.at(res::IDC_CLOCK);
+        ShowClock();
         SetTimer(dialog, 1, 1000, nullptr);
         return TRUE;
     }
     case WM_TIMER:
-        ShowClock(dialog);
+        ShowClock();
         return TRUE;
     case WM_COMMAND:
-        if (LOWORD(wParam) == IDCANCEL)
+        if (LOWORD(wParam) == res::IDC_CALLER_LIST_BUTTON)
+            OpenList(dialog, res::IDD_LIST_CUSTOM);
+        else if (LOWORD(wParam) == res::IDC_DEST_LIST_BUTTON)
+            OpenList(dialog, res::IDD_DIST);
+        else if (LOWORD(wParam) == IDCANCEL)
             EndDialog(dialog, 0);
         return TRUE;
     case WM_CLOSE:
@@ -215,11 +243,16 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 
 } // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int)
 {
-    INITCOMMONCONTROLSEX classes{sizeof classes, ICC_DATE_CLASSES | ICC_STANDARD_CLASSES};
+    const bool empty = std::wstring_view(commandLine).find(L"/empty") != std::wstring_view::npos;
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    folder.assign(path, length);
+    folder.resize(folder.find_last_of(L'\\') + 1);
+    INITCOMMONCONTROLSEX classes{sizeof classes, ICC_DATE_CLASSES | ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&classes);
-    const TemplateWriter dialog = MainTemplate();
-    DialogBoxIndirectParamW(instance, dialog.Get(), nullptr, DialogProc, 0);
+    const TemplateWriter dialog(res::DialogTemplateOf(res::IDD_PELMOR_DIALOG), !empty);
+    DialogBoxIndirectParamW(instance, dialog.Get(), nullptr, MainProc, empty ? 0 : 1);
     return 0;
 }
