@@ -93,6 +93,7 @@ void CDialog::Create()
     destroyHandled_ = false;
     result_ = 0;
     comboItems_.clear();
+    listSelections_.clear();
     for (const ControlTemplate& control : template_.controls)
         if (control.kind == ControlKind::DropDownCombo || control.kind == ControlKind::DropListCombo)
             comboItems_.emplace(control.id, ComboBoxItems((control.styles & style::Sorted) != 0));
@@ -215,6 +216,16 @@ void CDialog::OnKillFocus(int id, Handler handler)
     Bind(id, ControlEvent::KillFocus, std::move(handler));
 }
 
+void CDialog::OnChanged(int id, Handler handler)
+{
+    Bind(id, ControlEvent::Changed, std::move(handler));
+}
+
+void CDialog::OnSelectionChanged(int id, Handler handler)
+{
+    Bind(id, ControlEvent::SelectionMoved, std::move(handler));
+}
+
 void CDialog::Bind(int id, ControlEvent event, Handler handler)
 {
     handlers_[{id, event}] = std::move(handler);
@@ -238,6 +249,14 @@ void CDialog::ControlEventHappened(int controlId, ControlEvent event)
     if (event == ControlEvent::Clicked) {
         Command(controlId);
         return;
+    }
+    if (event == ControlEvent::SelectionMoved) {
+        // Told only when the row is another than the one last told.
+        const int row = backend_->ListSelectedRow(controlId);
+        int& told = listSelections_.try_emplace(controlId, -1).first->second;
+        if (told == row)
+            return;
+        told = row;
     }
     if (const auto it = handlers_.find({controlId, event}); it != handlers_.end())
         it->second();

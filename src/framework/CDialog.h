@@ -128,6 +128,10 @@ protected:
     void OnClicked(int id, Handler handler);
     void OnDoubleClicked(int id, Handler handler);
     void OnKillFocus(int id, Handler handler);
+    // A one-line edit's text changed (typed, pasted or set).
+    void OnChanged(int id, Handler handler);
+    // A list view's selected row changed, to another row or to none.
+    void OnSelectionChanged(int id, Handler handler);
 
     // Overridable steps, with the framework's behaviour as default.
     virtual void DoDataExchange(CDataExchange& dx);
@@ -166,6 +170,7 @@ private:
     std::unique_ptr<DialogBackend> backend_;
     std::map<std::pair<int, ControlEvent>, Handler> handlers_;
     std::map<int, ComboBoxItems> comboItems_;
+    std::map<int, int> listSelections_;  // the selected row last told to OnSelectionChanged
     bool moved_ = false;           // MoveWindow placed the window of this opening
     bool ended_ = false;
     bool destroyHandled_ = false;  // OnDestroy has run for this opening

@@ -53,8 +53,13 @@ namespace pelmor {
 // them. KillFocus: a combo box lost the keyboard focus; no other kind of
 // control reports it, and a box whose edit field or open list takes the
 // focus has not lost it. A loss is reported before the click that took the
-// focus.
-enum class ControlEvent { Clicked, DoubleClicked, KillFocus };
+// focus. Changed: a one-line edit's text changed, typed or set by the
+// program (as Windows' EN_CHANGE), at once. SelectionMoved: a list view's
+// selection may have changed (a click, a key, the program's rows or
+// selection), reported from the event loop once the change is done, at
+// most once for the changes made together; CDialog tells whether the
+// selected row really changed.
+enum class ControlEvent { Clicked, DoubleClicked, KillFocus, Changed, SelectionMoved };
 
 // Return and the keypad's Enter are both Enter.
 enum class Key { Enter, Escape };

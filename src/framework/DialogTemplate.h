@@ -50,6 +50,7 @@ constexpr std::uint32_t VScrollBar = 1u << 15;
 constexpr std::uint32_t RightAlign = 1u << 16;
 constexpr std::uint32_t SingleSelection = 1u << 17; // list view
 constexpr std::uint32_t NoSortHeader = 1u << 18;    // list view headers are not buttons
+constexpr std::uint32_t ReadOnly = 1u << 19;        // an edit shows its text and lets it be copied
 } // namespace style
 
 // Dialog window styles, as bits.
@@ -126,6 +127,7 @@ constexpr std::uint32_t kSsSunken = 0x1000;
 constexpr std::uint32_t kEsMultiLine = 0x4;
 constexpr std::uint32_t kEsAutoVScroll = 0x40;
 constexpr std::uint32_t kEsAutoHScroll = 0x80;
+constexpr std::uint32_t kEsReadOnly = 0x800;
 constexpr std::uint32_t kEsWantReturn = 0x1000;
 constexpr std::uint32_t kCbsDropDown = 0x2;
 constexpr std::uint32_t kCbsDropDownList = 0x3;
@@ -196,7 +198,8 @@ constexpr std::uint32_t Style(const ControlTemplate& control)
         out |= kEsMultiLine | kEsWantReturn;
         [[fallthrough]];
     case ControlKind::Edit:
-        return out | when(style::AutoHScroll, kEsAutoHScroll) | when(style::AutoVScroll, kEsAutoVScroll);
+        return out | when(style::AutoHScroll, kEsAutoHScroll) | when(style::AutoVScroll, kEsAutoVScroll) |
+               when(style::ReadOnly, kEsReadOnly);
     case ControlKind::DropDownCombo:
     case ControlKind::DropListCombo:
         return out | (control.kind == ControlKind::DropListCombo ? kCbsDropDownList : kCbsDropDown) |

@@ -7,6 +7,7 @@
 #include "framework/DialogBackend.h"
 
 #include <memory>
+#include <string_view>
 
 namespace pelmor {
 
@@ -18,12 +19,18 @@ public:
     // control takes the focus first where a click gives it, then acts; a
     // disabled control does nothing), a double click on a list row (-1:
     // below the rows), the focus moved as by the Tab key, a key pressed in
-    // the focused control, the caption's close button.
+    // the focused control, the caption's close button. Reports that come
+    // through the event loop have arrived when each returns.
     virtual void UserClick(int id) = 0;
     virtual void UserDoubleClickRow(int id, int row) = 0;
     virtual void UserFocus(int id) = 0;
     virtual void UserKey(Key key) = 0;
     virtual void UserClose() = 0;
+    // Typing into a one-line edit: the focus to it, its text replaced by
+    // `text`, as a person selects all and types.
+    virtual void UserType(int id, std::string_view text) = 0;
+    // A click on a list row (-1: below the rows, which selects none).
+    virtual void UserSelectRow(int id, int row) = 0;
 
     // Whether the window is shown (and not hidden again since).
     virtual bool IsShown() const = 0;

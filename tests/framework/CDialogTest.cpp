@@ -336,6 +336,70 @@ TEST(CDialogWindow, TimersTickInTheModalRunAndTheDriverFiresThemAtOnce)
     driven.Destroy();
 }
 
+// A search field, a list and a read-only memo field, as a record viewer
+// has them.
+constexpr int IDC_SEARCH = 1101;
+constexpr int IDC_ROWS = 1102;
+constexpr int IDC_SHOWN = 1103;
+constexpr ControlTemplate kViewerControls[] = {
+    {IDC_SEARCH, K::Edit, "", 8, 8, 120, 14, Border | AutoHScroll | TabStop},
+    {IDC_ROWS, K::ListView, "", 8, 26, 180, 80, SingleSelection | NoSortHeader | Border | TabStop},
+    {IDC_SHOWN, K::MultiLineEdit, "", 8, 110, 180, 40, Border | VScrollBar | ReadOnly | TabStop},
+    {kIdCancel, K::PushButton, "閉じる", 140, 156, 50, 14, DefaultButton | TabStop},
+};
+constexpr DialogTemplate kViewerTemplate{903, "Viewer", 200, 176, "ＭＳ Ｐゴシック", 9, 0, kViewerControls};
+
+class ViewerDialog : public CDialog {
+public:
+    ViewerDialog() : CDialog(kViewerTemplate, nullptr)
+    {
+        OnChanged(IDC_SEARCH, [this] { log.push_back("search " + GetText(IDC_SEARCH)); });
+        OnSelectionChanged(IDC_ROWS, [this] { log.push_back("row " + std::to_string(ListSelectedItem(IDC_ROWS))); });
+    }
+    std::vector<std::string> log;
+
+protected:
+    bool OnInitDialog() override
+    {
+        ListInsertColumn(IDC_ROWS, "日時", 120, ColumnAlign::Left);
+        for (int row = 0; row < 3; ++row)
+            ListInsertItem(IDC_ROWS, row, std::to_string(row));
+        return CDialog::OnInitDialog();
+    }
+};
+
+TEST(CDialogWindow, AnEditsChangesAndAListsSelectedRowAreTold)
+{
+    ViewerDialog dialog;
+    dialog.Create();
+    ProcessPendingEvents();
+    Driver(dialog)->UserType(IDC_SEARCH, "鈴木");
+    dialog.SetText(IDC_SEARCH, "");
+    Driver(dialog)->UserSelectRow(IDC_ROWS, 0);
+    Driver(dialog)->UserSelectRow(IDC_ROWS, 2);  // one move, though the old row is left first
+    Driver(dialog)->UserSelectRow(IDC_ROWS, 2);  // no move
+    dialog.ListSelectItem(IDC_ROWS, 1);
+    ProcessPendingEvents();
+    dialog.ListDeleteAllItems(IDC_ROWS);
+    ProcessPendingEvents();
+    Driver(dialog)->UserSelectRow(IDC_ROWS, -1);  // none already
+    EXPECT_EQ(dialog.log, (std::vector<std::string>{"search 鈴木", "search ", "row 0", "row 2", "row 1", "row -1"}));
+    dialog.Destroy();
+}
+
+TEST(CDialogWindow, AReadOnlyEditShowsTheProgramsTextAndTakesNoLineBreak)
+{
+    ViewerDialog dialog;
+    dialog.Create();
+    dialog.SetText(IDC_SHOWN, "一行目\r\n二行目");
+    Driver(dialog)->UserFocus(IDC_SHOWN);
+    Driver(dialog)->UserKey(Key::Enter);
+    EXPECT_EQ(dialog.GetText(IDC_SHOWN), "一行目\r\n二行目");
+    EXPECT_TRUE(dialog.IsOpen()) << "Enter in the field presses no button";
+    EXPECT_FALSE(dialog.HasEnded());
+    dialog.Destroy();
+}
+
 TEST(CDialogWindow, ADialogEndedWhileItIsInitialisedNeverAppears)
 {
     PlacingDialog dialog;

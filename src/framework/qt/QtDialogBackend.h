@@ -18,6 +18,7 @@
 #include <QRect>
 
 #include <map>
+#include <set>
 
 class QFont;
 class QIcon;
@@ -107,6 +108,7 @@ private:
     int IdOf(const QWidget* widget) const;      // the control that `widget` is or is part of
     static bool IsLink(const QWidget* widget);
     void FitOneLineLabel(QLabel* label) const;
+    void ReportSelectionMovedLater(int id);
 
     DialogEvents& events_;
     QDialog* window_;
@@ -114,6 +116,7 @@ private:
     BaseUnits base_{};
     std::map<int, QWidget*> controls_;
     std::map<int, QTimer*> timers_;
+    std::set<int> selectionPending_;    // lists whose selection report is queued
     QMessageBox* warning_ = nullptr;    // the warning box while it is open
     // Moved before the window manager had framed it: the place was worked
     // out with the client's size, so the frame may stick out of the screen.

@@ -92,12 +92,15 @@ QWidget* QtDialogBackend::CreateControl(const ControlTemplate& control, const QF
     }
     case ControlKind::Edit: {
         auto* edit = new QLineEdit(text, window_);
+        edit->setReadOnly(control.styles & style::ReadOnly);
+        connect(edit, &QLineEdit::textChanged, this, [this, id] { Report(id, ControlEvent::Changed); });
         return edit;
     }
     case ControlKind::MultiLineEdit: {
         auto* edit = new QPlainTextEdit(window_);
         edit->setLineWrapMode(QPlainTextEdit::NoWrap);
         edit->setTabChangesFocus(true);
+        edit->setReadOnly(control.styles & style::ReadOnly);
         return edit;
     }
     case ControlKind::DropDownCombo:
@@ -127,6 +130,7 @@ QWidget* QtDialogBackend::CreateControl(const ControlTemplate& control, const QF
         table->setShowGrid(true);
         table->setWordWrap(false);
         table->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 4);
+        connect(table, &QTableWidget::itemSelectionChanged, this, [this, id] { ReportSelectionMovedLater(id); });
         return table;
     }
     case ControlKind::DatePicker:
@@ -139,6 +143,21 @@ QWidget* QtDialogBackend::CreateControl(const ControlTemplate& control, const QF
     }
     }
     return new QWidget(window_);
+}
+
+// Once the event loop runs again, so that a refill or a move from one row
+// to the next is one report, as the Win32 back end makes it.
+void QtDialogBackend::ReportSelectionMovedLater(int id)
+{
+    if (!selectionPending_.insert(id).second)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, id] {
+            selectionPending_.erase(id);
+            Report(id, ControlEvent::SelectionMoved);
+        },
+        Qt::QueuedConnection);
 }
 
 QWidget* QtDialogBackend::Widget(int id) const

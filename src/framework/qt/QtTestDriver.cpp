@@ -1,12 +1,14 @@
 // The Qt back end's test driver: what a person does, acted out on the
 // widgets so that the same signals and events arrive as from the desktop.
 #include "framework/DialogTestDriver.h"
+#include "framework/GuiApplication.h"
 #include "framework/qt/QtDialogBackend.h"
 #include "framework/qt/QtText.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -62,6 +64,29 @@ public:
     {
         EnsureActive();
         b_.window_->close();
+    }
+
+    void UserType(int id, std::string_view text) override
+    {
+        EnsureActive();
+        auto* edit = b_.As<QLineEdit>(id);
+        if (!edit || !edit->isEnabled())
+            return;
+        edit->setFocus(Qt::MouseFocusReason);
+        edit->selectAll();
+        edit->insert(ToQString(text));
+        ProcessPendingEvents();
+    }
+
+    void UserSelectRow(int id, int row) override
+    {
+        EnsureActive();
+        auto* table = b_.As<QTableWidget>(id);
+        if (!table || !table->isEnabled())
+            return;
+        table->setFocus(Qt::MouseFocusReason);
+        b_.ListSelectRow(id, row);
+        ProcessPendingEvents();
     }
 
     bool IsShown() const override { return b_.window_->isVisible(); }

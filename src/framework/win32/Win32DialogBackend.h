@@ -120,6 +120,7 @@ private:
     std::map<int, ControlKind> kinds_;
     std::set<int> links_;
     std::map<int, int> timerPeriods_;  // the running timers, by id
+    std::set<int> selectionPending_;  // lists whose selection report is posted
     HFONT linkFont_ = nullptr;
     HICON icon_ = nullptr;
     HICON smallIcon_ = nullptr;

@@ -52,6 +52,9 @@ bool Win32DialogBackend::PreTranslate(const MSG& msg)
 
 namespace {
 
+// Posted to the dialog: a list view's selection changed (wParam: its id).
+constexpr UINT kSelectionMoved = WM_APP + 2;
+
 // Wine's combo box keeps every Alt key for itself, Alt+Up and Alt+Down
 // (which open its list) and all others alike; Windows' passes the others
 // on to the default handling, which turns Alt+F4 into the window's Close.
@@ -132,6 +135,8 @@ INT_PTR Win32DialogBackend::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
             events_.ControlEventHappened(id, ControlEvent::Clicked);
         else if (code == CBN_KILLFOCUS && IsKind(id, {ControlKind::DropDownCombo, ControlKind::DropListCombo}))
             events_.ControlEventHappened(id, ControlEvent::KillFocus);
+        else if (code == EN_CHANGE && IsKind(id, {ControlKind::Edit}))
+            events_.ControlEventHappened(id, ControlEvent::Changed);
         return TRUE;
     }
     case WM_NOTIFY: {
@@ -141,7 +146,26 @@ INT_PTR Win32DialogBackend::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
             events_.ControlEventHappened(id, ControlEvent::DoubleClicked);
             return TRUE;
         }
+        if (IsKind(id, {ControlKind::ListView})) {
+            // A move from one row to the next comes as two changes, the old
+            // row's and the new one's, and deleted rows leave without a
+            // change of state: one report once all is done.
+            const auto* change = reinterpret_cast<const NMLISTVIEW*>(lParam);
+            const bool selectionMay =
+                header->code == static_cast<UINT>(LVN_DELETEITEM) ||
+                header->code == static_cast<UINT>(LVN_DELETEALLITEMS) ||
+                (header->code == static_cast<UINT>(LVN_ITEMCHANGED) && (change->uChanged & LVIF_STATE) &&
+                 ((change->uNewState ^ change->uOldState) & LVIS_SELECTED));
+            if (selectionMay && selectionPending_.insert(id).second)
+                PostMessageW(hwnd_, kSelectionMoved, static_cast<WPARAM>(id), 0);
+        }
         return FALSE;
+    }
+    case kSelectionMoved: {
+        const int id = static_cast<int>(wParam);
+        selectionPending_.erase(id);
+        events_.ControlEventHappened(id, ControlEvent::SelectionMoved);
+        return TRUE;
     }
     case WM_CLOSE:
         events_.CloseRequested();

@@ -100,6 +100,30 @@ public:
         ProcessPendingEvents();
     }
 
+    // As the edit takes typed text: the selection replaced, EN_CHANGE sent.
+    void UserType(int id, std::string_view text) override
+    {
+        EnsureActive();
+        HWND edit = b_.Control(id);
+        if (!edit || b_.KindOf(id) != ControlKind::Edit || !IsWindowEnabled(edit))
+            return;
+        ::SetFocus(edit);
+        SendMessageW(edit, EM_SETSEL, 0, -1);
+        SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Cp932ToWide(text).c_str()));
+        ProcessPendingEvents();
+    }
+
+    void UserSelectRow(int id, int row) override
+    {
+        EnsureActive();
+        HWND list = b_.Control(id);
+        if (!list || b_.KindOf(id) != ControlKind::ListView || !IsWindowEnabled(list))
+            return;
+        ::SetFocus(list);
+        b_.ListSelectRow(id, row);
+        ProcessPendingEvents();
+    }
+
     bool IsShown() const override { return b_.hwnd_ && (GetWindowLongPtrW(b_.hwnd_, GWL_STYLE) & WS_VISIBLE); }
 
     int ListColumnCount(int id) const override { return b_.ListColumnCount(id); }
