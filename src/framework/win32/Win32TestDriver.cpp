@@ -49,12 +49,9 @@ public:
     // tells its dialog of the double click.
     void UserDoubleClickRow(int id, int row) override
     {
-        EnsureActive();
-        HWND list = b_.Control(id);
-        if (!list || b_.KindOf(id) != ControlKind::ListView || !IsWindowEnabled(list))
+        HWND list = ClickRow(id, row);
+        if (!list)
             return;
-        ::SetFocus(list);
-        b_.ListSelectRow(id, row);
         NMITEMACTIVATE activate{};
         activate.hdr.hwndFrom = list;
         activate.hdr.idFrom = static_cast<UINT_PTR>(id);
@@ -115,13 +112,8 @@ public:
 
     void UserSelectRow(int id, int row) override
     {
-        EnsureActive();
-        HWND list = b_.Control(id);
-        if (!list || b_.KindOf(id) != ControlKind::ListView || !IsWindowEnabled(list))
-            return;
-        ::SetFocus(list);
-        b_.ListSelectRow(id, row);
-        ProcessPendingEvents();
+        if (ClickRow(id, row))
+            ProcessPendingEvents();
     }
 
     bool IsShown() const override { return b_.hwnd_ && (GetWindowLongPtrW(b_.hwnd_, GWL_STYLE) & WS_VISIBLE); }
@@ -159,6 +151,19 @@ public:
     }
 
 private:
+    // A click on a row of an enabled list view: the focus, then the row
+    // selected (none below the rows). The list, or null when it is none.
+    HWND ClickRow(int id, int row)
+    {
+        EnsureActive();
+        HWND list = b_.Control(id);
+        if (!list || b_.KindOf(id) != ControlKind::ListView || !IsWindowEnabled(list))
+            return nullptr;
+        ::SetFocus(list);
+        b_.ListSelectRow(id, row);
+        return list;
+    }
+
     // What a person does happens in the active window.
     void EnsureActive()
     {
