@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kInstanceLockName = "Pelmor_Inspection";
 }
 
-CPelmorApp::CPelmorApp(std::filesystem::path dataDirectory, std::filesystem::path settingsFile)
+CPelmorApp::CPelmorApp(FilePath dataDirectory, FilePath settingsFile)
     : SettingsPath(std::move(settingsFile)), dataDirectory_(std::move(dataDirectory))
 {
 }

@@ -2,9 +2,9 @@
 // The application: one copy per session, the settings file next to the
 // executable, and the main memo window run until it closes.
 
+#include "platform/FilePath.h"
 #include "platform/InstanceLock.h"
 
-#include <filesystem>
 #include <memory>
 
 namespace pelmor {
@@ -14,7 +14,7 @@ public:
     // `dataDirectory` holds the list files, `settingsFile` is the settings
     // file as LocateSettingsFile found it: for the program, both next to
     // the executable.
-    CPelmorApp(std::filesystem::path dataDirectory, std::filesystem::path settingsFile);
+    CPelmorApp(FilePath dataDirectory, FilePath settingsFile);
 
     // Refuses silently when another copy runs; otherwise removes what
     // interrupted saves left behind and runs the main window modally.
@@ -24,12 +24,12 @@ public:
     int ExitInstance();
 
     std::unique_ptr<InstanceLock> InstanceMutex;
-    std::filesystem::path SettingsPath;
+    FilePath SettingsPath;
 
 private:
     void RemoveSaveLeftovers() const;
 
-    std::filesystem::path dataDirectory_;
+    FilePath dataDirectory_;
 };
 
 } // namespace pelmor

@@ -15,9 +15,9 @@ std::string_view NameListFileName(NameList list)
     return list == NameList::Callers ? kWhiteListFileName : kBlackListFileName;
 }
 
-CFileCtrl::CFileCtrl(std::filesystem::path directory) : directory_(std::move(directory)) {}
+CFileCtrl::CFileCtrl(FilePath directory) : directory_(std::move(directory)) {}
 
-std::filesystem::path CFileCtrl::ListFilePath(std::string_view fileName) const
+FilePath CFileCtrl::ListFilePath(std::string_view fileName) const
 {
     return directory_ / fileName;
 }

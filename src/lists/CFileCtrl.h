@@ -4,10 +4,10 @@
 #include "lists/Tables.h"
 #include "platform/ExecutablePath.h"
 #include "platform/FileIo.h"
+#include "platform/FilePath.h"
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <string_view>
 
 namespace pelmor {
@@ -25,9 +25,9 @@ std::string_view NameListFileName(NameList list);
 // file as it was.
 class CFileCtrl {
 public:
-    explicit CFileCtrl(std::filesystem::path directory = ExecutableDirectory());
+    explicit CFileCtrl(FilePath directory = ExecutableDirectory());
 
-    std::filesystem::path ListFilePath(std::string_view fileName) const;
+    FilePath ListFilePath(std::string_view fileName) const;
 
     // A list file read whole, with what the read found; and replaced whole
     // (false when it could not be, the old file then as it was).
@@ -47,7 +47,7 @@ public:
     std::int32_t SaveDestList(const DestTable& table);
 
 private:
-    std::filesystem::path directory_;
+    FilePath directory_;
     NameTable stagingNames_;
     std::array<DestEntry, kListCapacity> stagingDests_;
 };

@@ -127,7 +127,7 @@ SharedLists::Known SharedLists::KnownFrom(FileState state, std::string_view byte
     return {state, bytes.size(), HashOf(bytes), rows <= static_cast<std::size_t>(kListCapacity)};
 }
 
-SharedLists::SharedLists(std::filesystem::path directory)
+SharedLists::SharedLists(FilePath directory)
     : files_(std::move(directory)),
       callers_{NameListFileName(NameList::Callers), {}, {}},
       black_{NameListFileName(NameList::Black), {}, {}},

@@ -9,9 +9,9 @@
 
 #include "lists/CFileCtrl.h"
 #include "lists/Tables.h"
+#include "platform/FilePath.h"
 
 #include <cstddef>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +27,7 @@ constexpr int kListsLockTimeoutMs = 2000;
 
 class SharedLists {
 public:
-    explicit SharedLists(std::filesystem::path directory);
+    explicit SharedLists(FilePath directory);
 
     // Fills `table` from the list's file as CFileCtrl loads it, and keeps
     // what the file held.

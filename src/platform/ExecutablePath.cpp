@@ -2,12 +2,12 @@
 
 namespace pelmor {
 
-std::filesystem::path ExecutableDirectory()
+FilePath ExecutableDirectory()
 {
     return ExecutablePath().parent_path();
 }
 
-std::filesystem::path FileNextToExecutable(const std::filesystem::path& fileName)
+FilePath FileNextToExecutable(const FilePath& fileName)
 {
     return ExecutableDirectory() / fileName;
 }

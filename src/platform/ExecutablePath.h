@@ -1,17 +1,17 @@
 #pragma once
 // Where the running program lives. Its data files sit next to it.
 
-#include <filesystem>
+#include "platform/FilePath.h"
 
 namespace pelmor {
 
 // Full path of the running executable; empty if the system cannot tell.
-std::filesystem::path ExecutablePath();
+FilePath ExecutablePath();
 
 // The directory that holds the running executable.
-std::filesystem::path ExecutableDirectory();
+FilePath ExecutableDirectory();
 
 // `fileName` in the executable's directory.
-std::filesystem::path FileNextToExecutable(const std::filesystem::path& fileName);
+FilePath FileNextToExecutable(const FilePath& fileName);
 
 } // namespace pelmor

@@ -1,8 +1,9 @@
 #pragma once
 // Whole-file reads and safe whole-file replacement.
 
+#include "platform/FilePath.h"
+
 #include <cstddef>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,10 +31,10 @@ struct FileContent {
 
 // Reads the whole file. Never blocks on the opening, and stops reading
 // soon after `maxBytes`, whatever the file is.
-FileContent ReadFileContent(const std::filesystem::path& path, std::size_t maxBytes = kMaxFileBytes);
+FileContent ReadFileContent(const FilePath& path, std::size_t maxBytes = kMaxFileBytes);
 
 // The file's bytes, or nothing when it is missing or unreadable.
-inline std::optional<std::string> ReadFileBytes(const std::filesystem::path& path,
+inline std::optional<std::string> ReadFileBytes(const FilePath& path,
                                                 std::size_t maxBytes = kMaxFileBytes)
 {
     FileContent content = ReadFileContent(path, maxBytes);
@@ -49,19 +50,28 @@ inline std::optional<std::string> ReadFileBytes(const std::filesystem::path& pat
 // is false. The new file keeps the replaced file's mode, and its group where
 // the user may set it. Until it is renamed it is named `path` + "." + six
 // letters or digits + ".pelmor-tmp", a name no person would give a file.
-bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+bool ReplaceFileAtomically(const FilePath& path, std::string_view bytes);
 
 // How the temporary name of a replacement ends.
 constexpr std::string_view kReplaceTemporaryEnding = ".pelmor-tmp";
+
+// A save writes its new file at once and renames it within seconds, even
+// with a slow sync; a temporary file left alone for this long belongs to
+// no save any more.
+constexpr int kReplaceLeftoverAgeMinutes = 10;
 
 // Removes what interrupted replacements of `path` left beside it: regular
 // files named as ReplaceFileAtomically names its new files, last written
 // longer ago than any save takes, and nothing else. A younger one may be
 // the save in flight of another copy (another desk on a shared folder).
-void RemoveReplaceLeftovers(const std::filesystem::path& path);
+void RemoveReplaceLeftovers(const FilePath& path);
 
 // True when `candidate` is a name that ReplaceFileAtomically gives its new
 // file for a file named `fileName`.
 bool IsReplaceTemporaryName(std::string_view candidate, std::string_view fileName);
+
+// Whether anything stands at `path` (a file, a folder, a device). False
+// with `failed` set when the system cannot tell (no access to the folder).
+bool PathExists(const FilePath& path, bool& failed);
 
 } // namespace pelmor

@@ -3,7 +3,8 @@
 // reads, merges and replaces a file that other copies share (several desks
 // on one folder of a file server).
 
-#include <filesystem>
+#include "platform/FilePath.h"
+
 #include <memory>
 
 namespace pelmor {
@@ -13,7 +14,7 @@ public:
     // Takes the lock on `lockFile`, creating the file where it is missing,
     // and waits at most `timeoutMs` for another holder to let it go. The
     // lock goes with the object, and with the process however it ends.
-    FileLock(const std::filesystem::path& lockFile, int timeoutMs);
+    FileLock(const FilePath& lockFile, int timeoutMs);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;

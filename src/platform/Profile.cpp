@@ -200,15 +200,15 @@ std::string EncodeProfileText(const ProfileText& content)
     return content.text;
 }
 
-ProfileFile::ProfileFile(std::filesystem::path file) : file_(std::move(file))
+ProfileFile::ProfileFile(FilePath file) : file_(std::move(file))
 {
     if (auto bytes = ReadFileBytes(file_)) {
         content_ = DecodeProfileText(std::move(*bytes));
     } else {
         // A file that is there but cannot be read is not replaced by one
         // that holds only what this program writes.
-        std::error_code error;
-        readable_ = !std::filesystem::exists(file_, error) && !error;
+        bool failed = false;
+        readable_ = !PathExists(file_, failed) && !failed;
     }
     saved_ = content_.text;
 }

@@ -18,7 +18,8 @@
 // and they match the same lines in either; every line the program does not
 // write keeps its bytes.
 
-#include <filesystem>
+#include "platform/FilePath.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,7 +67,7 @@ class ProfileFile {
 public:
     // Reads the file; a missing or unreadable file reads as empty, and is
     // written without a byte-order mark.
-    explicit ProfileFile(std::filesystem::path file);
+    explicit ProfileFile(FilePath file);
 
     // Reads an integer; `defaultValue` when the section or key is missing
     // or the value does not start with a decimal number. The value is read
@@ -84,7 +85,7 @@ public:
     bool Save();
 
 private:
-    std::filesystem::path file_;
+    FilePath file_;
     ProfileText content_;
     std::string saved_; // the text that the file holds
     bool readable_ = true;

@@ -2,11 +2,11 @@
 // The program's seven settings in the "Setup" section of its settings file:
 // read while the main window opens, written when it is destroyed.
 
+#include "platform/FilePath.h"
 #include "platform/Profile.h"
 #include "settings/WindowPlacement.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -36,9 +36,9 @@ inline constexpr SettingKey kDistSort{"DistSort", 1};   // SortByName: 1 by name
 // reported and leaves the file as it was.
 class Settings {
 public:
-    explicit Settings(std::filesystem::path file) : file_(std::move(file)) {}
+    explicit Settings(FilePath file) : file_(std::move(file)) {}
 
-    const std::filesystem::path& File() const { return file_; }
+    const FilePath& File() const { return file_; }
 
     // Reads DonationsLink, writes the value just read back under the same
     // key (so a first start creates the file), and returns it.
@@ -62,7 +62,7 @@ private:
     ProfileFile& Loaded() const;
     std::int32_t Read(const SettingKey& key) const;
 
-    std::filesystem::path file_;
+    FilePath file_;
     mutable std::optional<ProfileFile> loaded_;
 };
 

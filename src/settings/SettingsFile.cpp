@@ -4,7 +4,7 @@
 
 namespace pelmor {
 
-std::filesystem::path LocateSettingsFile()
+FilePath LocateSettingsFile()
 {
     return FileNextToExecutable(kSettingsFileName);
 }

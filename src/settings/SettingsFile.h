@@ -1,7 +1,8 @@
 #pragma once
 // Where the settings file lives: next to the executable.
 
-#include <filesystem>
+#include "platform/FilePath.h"
+
 #include <string_view>
 
 namespace pelmor {
@@ -10,6 +11,6 @@ constexpr std::string_view kSettingsFileName = "Pelmor.ini";
 
 // "Pelmor.ini" in the directory of the running executable, whatever the
 // current directory and whatever the executable is called.
-std::filesystem::path LocateSettingsFile();
+FilePath LocateSettingsFile();
 
 } // namespace pelmor

@@ -12,10 +12,10 @@
 #include "memo/MemoForm.h"
 #include "memo/MemoFormRules.h"
 #include "platform/Clipboard.h"
+#include "platform/FilePath.h"
 #include "platform/UrlOpener.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,8 +26,8 @@ namespace pelmor {
 // What the main window works with: the directory of the three list files,
 // the settings file, and the desktop's clipboard and URL opener.
 struct MainWindowServices {
-    std::filesystem::path dataDirectory;
-    std::filesystem::path settingsFile;
+    FilePath dataDirectory;
+    FilePath settingsFile;
     Clipboard& clipboard;
     UrlOpener& opener;
 };

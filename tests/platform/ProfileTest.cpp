@@ -1,10 +1,13 @@
 #include "platform/Profile.h"
 
 #include "TestFiles.h"
+#include "platform/FileIo.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -218,6 +221,25 @@ TEST(ProfileFile, FailedSaveLeavesTheFileWhole)
     ProfileFile missing(dir / "missing" / "Pelmor.ini");
     missing.WriteInt("Setup", "Left", 1);
     EXPECT_FALSE(missing.Save());
+}
+
+// A settings file that is there but cannot be read (here: larger than any
+// settings file, sparse where the file system can) reads as empty and is
+// never replaced by one that holds only what the program writes.
+TEST(ProfileFile, AFileThatIsThereButCannotBeReadIsNeverReplaced)
+{
+    TempDir dir;
+    const auto file = dir / "Pelmor.ini";
+    {
+        std::ofstream big(file, std::ios::binary);
+        big.seekp(static_cast<std::streamoff>(kMaxFileBytes));
+        big.put('x');
+    }
+    ProfileFile profile(file);
+    EXPECT_EQ(profile.ReadInt("Setup", "Left", 7), 7);
+    profile.WriteInt("Setup", "Left", 1);
+    EXPECT_FALSE(profile.Save());
+    EXPECT_EQ(std::filesystem::file_size(file), kMaxFileBytes + 1);
 }
 
 } // namespace

@@ -2,11 +2,11 @@
 // from the program's template, the dialog created hidden from it, moved,
 // shown once, its window menu, the modal run, timers and the warning box.
 #include "framework/win32/Win32DialogBackend.h"
+#include "platform/FilePath.h"
 
 #include <commctrl.h>
 
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
 namespace pelmor {
@@ -133,7 +133,7 @@ std::wstring ProgramName()
 {
     wchar_t path[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, path, MAX_PATH);
-    return std::filesystem::path(path).stem().wstring();
+    return FilePath(path).stem().native();
 }
 
 Rect ToRect(const RECT& r)

@@ -11,7 +11,6 @@
 #include <commctrl.h>
 
 #include <deque>
-#include <mutex>
 #include <utility>
 
 namespace pelmor {
@@ -21,12 +20,22 @@ constexpr UINT kRunTasks = WM_APP + 1;
 
 // The window that posted tasks go to, while the application lives, and the
 // tasks waiting for it. The lock keeps a post from another thread from
-// meeting an application being destroyed.
-std::mutex postMutex;
+// meeting an application being destroyed. (A slim reader/writer lock of
+// the system, held exclusively: it needs no set-up and cannot fail.)
+SRWLOCK postLock = SRWLOCK_INIT;
 HWND postTarget = nullptr;
 std::deque<std::function<void()>> postedTasks;
 
 void (*sessionEndHandler)() = nullptr;
+
+// Holds postLock while it lives.
+class PostLockHeld {
+public:
+    PostLockHeld() { AcquireSRWLockExclusive(&postLock); }
+    ~PostLockHeld() { ReleaseSRWLockExclusive(&postLock); }
+    PostLockHeld(const PostLockHeld&) = delete;
+    PostLockHeld& operator=(const PostLockHeld&) = delete;
+};
 
 LRESULT CALLBACK TaskWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -35,7 +44,7 @@ LRESULT CALLBACK TaskWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     for (;;) {
         std::function<void()> task;
         {
-            const std::lock_guard lock(postMutex);
+            const PostLockHeld lock;
             if (postedTasks.empty())
                 break;
             task = std::move(postedTasks.front());
@@ -62,14 +71,14 @@ struct GuiApplication::Impl {
         RegisterClassExW(&cls);
         HWND window = CreateWindowExW(0, cls.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                       cls.hInstance, nullptr);
-        const std::lock_guard lock(postMutex);
+        const PostLockHeld lock;
         postTarget = window;
     }
     ~Impl()
     {
         HWND window = nullptr;
         {
-            const std::lock_guard lock(postMutex);
+            const PostLockHeld lock;
             window = std::exchange(postTarget, nullptr);
             postedTasks.clear();
         }
@@ -103,7 +112,7 @@ SessionEndOnSignals::~SessionEndOnSignals() = default;
 
 void PostToUiThread(std::function<void()> task)
 {
-    const std::lock_guard lock(postMutex);
+    const PostLockHeld lock;
     if (!postTarget)
         return;
     postedTasks.push_back(std::move(task));

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -139,6 +140,14 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view b
     }
     SyncDirectoryOf(path);
     return true;
+}
+
+bool PathExists(const std::filesystem::path& path, bool& failed)
+{
+    std::error_code error;
+    const bool exists = std::filesystem::exists(path, error);
+    failed = static_cast<bool>(error);
+    return exists;
 }
 
 } // namespace pelmor

@@ -5,7 +5,7 @@
 
 namespace pelmor {
 
-std::filesystem::path ExecutablePath()
+FilePath ExecutablePath()
 {
     // GetModuleFileNameW cuts the path off (and fills the whole buffer)
     // when it does not fit, so the buffer grows until the path is shorter.

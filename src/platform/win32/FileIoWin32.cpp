@@ -1,6 +1,11 @@
+// rand_s: numbers from the system's random source, declared by <stdlib.h>
+// only when this comes before it.
+#define _CRT_RAND_S
+
 #include "platform/FileIo.h"
 
-#include <random>
+#include <iterator>
+#include <stdlib.h>
 #include <windows.h>
 
 namespace pelmor {
@@ -58,15 +63,19 @@ bool WriteAll(HANDLE file, std::string_view bytes)
 }
 
 // "." + six letters or digits + the ending, as RemoveReplaceLeftovers
-// recognises them.
+// recognises them. Each character is drawn from the system's random
+// source, which any thread may use.
 std::wstring TemporarySuffix()
 {
     static constexpr wchar_t kAlphabet[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937 random(std::random_device{}() ^ GetCurrentProcessId() ^ GetTickCount());
-    std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(kAlphabet)) - 2);
+    constexpr unsigned int kLetters = static_cast<unsigned int>(std::size(kAlphabet)) - 1;
     std::wstring suffix(L".");
-    for (int i = 0; i < 6; ++i)
-        suffix += kAlphabet[pick(random)];
+    for (int i = 0; i < 6; ++i) {
+        unsigned int value = 0;
+        if (rand_s(&value) != 0)
+            value = GetTickCount() ^ (GetCurrentProcessId() << 8) ^ static_cast<unsigned int>(i * 7919);
+        suffix += kAlphabet[value % kLetters];
+    }
     // The ending is plain ASCII.
     suffix.append(kReplaceTemporaryEnding.begin(), kReplaceTemporaryEnding.end());
     return suffix;
@@ -77,7 +86,7 @@ std::wstring TemporarySuffix()
 // missing); any other failure is a file there that cannot be read (no
 // access, held by another program without sharing, a file server that
 // does not answer), which is never replaced.
-FileState StateAfterFailedOpen(const std::filesystem::path& path, DWORD openError)
+FileState StateAfterFailedOpen(const FilePath& path, DWORD openError)
 {
     switch (openError) {
     case ERROR_FILE_NOT_FOUND:
@@ -97,7 +106,7 @@ FileState StateAfterFailedOpen(const std::filesystem::path& path, DWORD openErro
 
 } // namespace
 
-FileContent ReadFileContent(const std::filesystem::path& path, std::size_t maxBytes)
+FileContent ReadFileContent(const FilePath& path, std::size_t maxBytes)
 {
     // OPEN_EXISTING never waits: a pipe whose instances are all busy fails
     // at once, a folder cannot be opened without backup semantics, and
@@ -129,7 +138,7 @@ FileContent ReadFileContent(const std::filesystem::path& path, std::size_t maxBy
     return {FileState::Unreadable, {}};
 }
 
-bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes)
+bool ReplaceFileAtomically(const FilePath& path, std::string_view bytes)
 {
     // CREATE_NEW makes sure the temporary name is ours; a name taken
     // already is drawn again. Without security attributes the handle is
@@ -155,6 +164,27 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view b
         return false;
     }
     return true;
+}
+
+bool PathExists(const FilePath& path, bool& failed)
+{
+    failed = false;
+    if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES)
+        return true;
+    switch (GetLastError()) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+    case ERROR_FILENAME_EXCED_RANGE:
+        return false;
+    default:
+        failed = true;
+        return false;
+    }
 }
 
 } // namespace pelmor

@@ -23,7 +23,7 @@ struct FileLock::Handle {
     HANDLE file;
 };
 
-FileLock::FileLock(const std::filesystem::path& lockFile, int timeoutMs)
+FileLock::FileLock(const FilePath& lockFile, int timeoutMs)
 {
     const HANDLE file = CreateFileW(lockFile.c_str(), GENERIC_READ | GENERIC_WRITE,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
