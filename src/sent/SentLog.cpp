@@ -86,7 +86,7 @@ bool SentLog::Append(const SentRecord& record) const
     const SentLogContent held = ParseSentLog(content.bytes);
     const auto keep = static_cast<std::size_t>(keep_);
     const std::size_t allowed = keep + std::max<std::size_t>(keep / 10, 1);
-    if (held.endsWithRecord && held.records.size() < allowed &&
+    if (held.onlyRecords && held.records.size() < allowed &&
         content.bytes.size() + bytes.size() <= kSentLogTrimBytes)
         return AppendToFile(file, bytes);
     return ReplaceFileAtomically(file, NewestRecordBytes(held.records, std::move(bytes), keep));

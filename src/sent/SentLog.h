@@ -49,9 +49,10 @@ public:
     // over: the record goes at the end of the file and is flushed. When the
     // file would then hold more than Keep() plus a tenth records, or more
     // than kSentLogTrimBytes, it is replaced atomically with the newest
-    // Keep() records instead; so it is when its last bytes are no whole
-    // record (an append that was cut off), so that the new record is not
-    // taken for a part of that one. False when nothing was recorded:
+    // Keep() records instead; so it is when it holds anything but whole
+    // records (an append that was cut off, lines edited by hand), which
+    // is then dropped, so that the new record is never read as a part of
+    // it. False when nothing was recorded:
     // recording off, the file is there but cannot be read (or is not a
     // regular file), or it cannot be written.
     bool Append(const SentRecord& record) const;

@@ -109,20 +109,18 @@ std::string FormatSentRecord(const SentRecord& record)
 SentLogContent ParseSentLog(std::string_view bytes)
 {
     SentLogContent content;
-    content.endsWithRecord = bytes.empty();
     std::size_t position = 0;
     while (position < bytes.size()) {
         std::size_t end = 0;
         if (std::optional<SentRecord> record = RecordAt(bytes, position, end)) {
             content.records.push_back(std::move(*record));
-            content.endsWithRecord = end == bytes.size();
             position = end;
             continue;
         }
         // Not a record here: the next line may start one. A line feed is
         // never part of a double-byte character, so the next line starts
         // on a character.
-        content.endsWithRecord = false;
+        content.onlyRecords = false;
         const std::size_t lineFeed = bytes.find('\n', position);
         if (lineFeed == std::string_view::npos)
             break;

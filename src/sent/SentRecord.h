@@ -42,10 +42,11 @@ std::string FormatSentRecord(const SentRecord& record);
 // The records found in a record file's bytes.
 struct SentLogContent {
     std::vector<SentRecord> records; // in file order, the oldest first
-    // The bytes end where a whole record ends (or there are none), so a
-    // record appended to them reads back. False after a record that was
-    // cut off, or any other bytes that are no record.
-    bool endsWithRecord = true;
+    // The bytes are whole records and nothing else (or none), so that a
+    // record appended to them reads back after them. False where anything
+    // was skipped: a record cut off at the end, or a header further up
+    // whose length might reach into what is appended later.
+    bool onlyRecords = true;
 };
 
 // Reads every whole record from `bytes`; anything else (a cut-off record,

@@ -47,7 +47,7 @@ TEST(SentRecord, IsAHeaderLineTheMemoAndALineEnd)
     record = {record.sentAt, "営業部", "a@x.jp", "ソ表", record.mode, record.memo};
     const SentLogContent read = ParseSentLog(bytes);
     EXPECT_EQ(read.records, std::vector<SentRecord>{record});
-    EXPECT_TRUE(read.endsWithRecord);
+    EXPECT_TRUE(read.onlyRecords);
 }
 
 // What is no whole record is skipped, and the records around it are read.
@@ -59,25 +59,25 @@ TEST(SentRecord, ReadingSkipsWhatIsNoWholeRecord)
         const char* what;
         std::string bytes;
         std::vector<std::string> callers;
-        bool endsWithRecord;
+        bool onlyRecords;
     } cases[] = {
         {"none", "", {}, true},
         {"two records", a + b, {"ソニー表", "鈴木"}, true},
-        {"a line typed before", "控え\r\n" + a + b, {"ソニー表", "鈴木"}, true},
-        {"a length too short", a + "#PelmorSent\tt\td\te\tc\t0\t3\r\nabcdef\r\n" + b, {"ソニー表", "鈴木"}, true},
+        {"a line typed before", "控え\r\n" + a + b, {"ソニー表", "鈴木"}, false},
+        {"a length too short", a + "#PelmorSent\tt\td\te\tc\t0\t3\r\nabcdef\r\n" + b, {"ソニー表", "鈴木"}, false},
         {"a length past the end", a + "#PelmorSent\tt\td\te\tc\t0\t99\r\nabc\r\n", {"ソニー表"}, false},
-        {"a mode that is none", a + "#PelmorSent\tt\td\te\tc\t3\t3\r\nabc\r\n" + b, {"ソニー表", "鈴木"}, true},
-        {"a seventh field", a + "#PelmorSent\tt\td\te\tc\t0\t3\tx\r\nabc\r\n" + b, {"ソニー表", "鈴木"}, true},
-        {"a header without CR", a + "#PelmorSent\tt\td\te\tc\t0\t3\nabc\r\n" + b, {"ソニー表", "鈴木"}, true},
-        {"a memo edited longer", a + "#PelmorSent\tt\td\te\tc\t0\t3\r\nabcd\r\n" + b, {"ソニー表", "鈴木"}, true},
+        {"a mode that is none", a + "#PelmorSent\tt\td\te\tc\t3\t3\r\nabc\r\n" + b, {"ソニー表", "鈴木"}, false},
+        {"a seventh field", a + "#PelmorSent\tt\td\te\tc\t0\t3\tx\r\nabc\r\n" + b, {"ソニー表", "鈴木"}, false},
+        {"a header without CR", a + "#PelmorSent\tt\td\te\tc\t0\t3\nabc\r\n" + b, {"ソニー表", "鈴木"}, false},
+        {"a memo edited longer", a + "#PelmorSent\tt\td\te\tc\t0\t3\r\nabcd\r\n" + b, {"ソニー表", "鈴木"}, false},
         {"text after the last", a + b + "メモ", {"ソニー表", "鈴木"}, false},
-        {"a mark inside a line", "x" + a + b, {"鈴木"}, true},
+        {"a mark inside a line", "x" + a + b, {"鈴木"}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const SentLogContent read = ParseSentLog(c.bytes);
         EXPECT_EQ(Callers(read.records), c.callers);
-        EXPECT_EQ(read.endsWithRecord, c.endsWithRecord);
+        EXPECT_EQ(read.onlyRecords, c.onlyRecords);
     }
     EXPECT_EQ(ParseSentLog(a + b).records, (std::vector<SentRecord>{kA, kB}));
 }
@@ -100,6 +100,23 @@ TEST(SentLog, AnAppendCutAtAnyByteLosesOnlyThatRecord)
         EXPECT_EQ(log.ReadNewestFirst(10), (std::vector<SentRecord>{next, kA}));
         EXPECT_EQ(ReadBytes(log.File()), a + FormatSentRecord(next));
     }
+}
+
+// A header edited by hand to a length past the end of the file would take
+// in the next record appended: the append drops it first.
+TEST(SentLog, AHeaderWhoseLengthRunsPastTheEndNeverTakesInTheNextRecord)
+{
+    TempDir dir;
+    const SentLog log(dir.Path(), 1000);
+    const std::string a = FormatSentRecord(kA);
+    const std::string next = FormatSentRecord(kB);
+    const std::string memo = "ab\r\n" + a + next.substr(0, next.size() - 2);
+    WriteBytes(log.File(), "#PelmorSent\tt\td\te\tc\t0\t" + std::to_string(memo.size()) + "\r\nab\r\n" + a);
+    EXPECT_EQ(log.ReadNewestFirst(10), std::vector<SentRecord>{kA});
+
+    EXPECT_TRUE(log.Append(kB));
+    EXPECT_EQ(log.ReadNewestFirst(10), (std::vector<SentRecord>{kB, kA}));
+    EXPECT_EQ(ReadBytes(log.File()), a + next);
 }
 
 // Appends add to the end and never write over what is there; past the
