@@ -19,6 +19,20 @@ u16() {
   printf "$1" | iconv -f UTF-8 -t UTF-16LE
 }
 
+# sent_record TIME DEST ADDRESS CALLER MODE MEMO: one record of the sent
+# memos' file, MEMO a printf format, its length counted in code page 932.
+sent_record() {
+  local memo
+  memo=$(mktemp)
+  # shellcheck disable=SC2059
+  printf -- "$6" | iconv -f UTF-8 -t CP932 > "$memo"
+  printf '#PelmorSent\t%s\t%s\t%s\t%s\t%s\t%s\r\n' "$1" "$2" "$3" "$4" "$5" "$(stat -c %s "$memo")" |
+    iconv -f UTF-8 -t CP932
+  cat "$memo"
+  printf '\r\n'
+  rm -f "$memo"
+}
+
 ini='[Setup]\r\nDonationsLink=1\r\nLeft=120\r\nTop=80\r\nRight=760\r\nBottom=590\r\nPelmorJob=0\r\nDistSort=1\r\n'
 
 cp932 list_files/callers.lst '山田太郎\r\n佐藤花子\r\n株式会社ソニー表計算\r\nＡＢＣ商事\r\n鈴木 一郎\r\n'
@@ -49,3 +63,17 @@ cp932 mail_url/no-destination '鈴木\x00\x00'
 cp932 mail_url/escapes 'x&bcc=evil@example.com\x00boss@example.com?cc=evil@example.com#top\x00100%% & #1 a=b\r\n'
 cp932 mail_url/spaces '佐藤 花子\x00sato hanako@example.com\t\x00本文 ソ表'
 cp932 mail_url/command-line 'x" /a "C:\\evil.txt\x00"a b"<x@example.com>\x00He said "call me" at 5\r\n$HOME '"'"'q'"'"' \x01\x1f\x7f'
+
+memo='-------- 伝言（ここから）--------\r\n\r\n■鈴木　様より\r\n\r\n■日時：　2024/05/01　09:30:15\r\n\r\n■電話をください\r\n　TEL：03-1111-2222\r\n\r\n■用件\r\n見積書の件\r\n-------- 伝言（ここまで）--------\r\n'
+mkdir -p sent_log
+{
+  sent_record '　2024/05/01　09:30:15' 'Suzuki' 'suzuki@example.jp' '鈴木' 0 "$memo"
+  sent_record '　2024/05/01　10:02:44' '' '' 'ソニー表計算' 2 '■用件\r\n#PelmorSent\tx\ty\tz\tw\t0\t1\r\n表\r\n'
+} > sent_log/two-records
+head -c -40 sent_log/two-records > sent_log/cut-last
+{
+  printf '控えの控え\r\n' | iconv -f UTF-8 -t CP932
+  sent_record '　2024/05/02　08:15:00' '総務課' 'somu@example.co.jp' '山田' 1 '見積書\r\n'
+  printf '#PelmorSent\tt\td\ta\tc\t0\t3\r\nabcdef\r\n#PelmorSent\tt\td\ta\tc\t7\t1\r\nx\r\n'
+  sent_record '　2024/05/02　08:16:00' '総務課' 'somu@example.co.jp' '佐藤' 2 '折り返し'
+} > sent_log/hand-edited

@@ -3,6 +3,7 @@
 #include "framework/GuiApplication.h"
 #include "lists/CFileCtrl.h"
 #include "platform/FileIo.h"
+#include "sent/SentLog.h"
 #include "ui/CPelmorDlg.h"
 
 #include <utility>
@@ -42,12 +43,14 @@ int CPelmorApp::ExitInstance()
 }
 
 // Saves that were cut off (the process killed, the power gone) leave their
-// unfinished new files beside the four files. Only old ones go: a copy on
-// another desk that shares the folder may be saving now.
+// unfinished new files beside the four files and the record of sent memos.
+// Only old ones go: a copy on another desk that shares the folder may be
+// saving now.
 void CPelmorApp::RemoveSaveLeftovers() const
 {
     for (const std::string_view list : {kWhiteListFileName, kBlackListFileName, kDestListFileName})
         RemoveReplaceLeftovers(dataDirectory_ / list);
+    RemoveReplaceLeftovers(dataDirectory_ / kSentLogFileName);
     RemoveReplaceLeftovers(SettingsPath);
 }
 

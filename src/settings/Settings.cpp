@@ -54,6 +54,14 @@ std::int32_t Settings::ReadSortByName() const
     return Read(setting::kDistSort);
 }
 
+std::int32_t Settings::ReadKeepSent() const
+{
+    const std::int32_t value = Read(setting::kKeepSent);
+    if (value < 0)
+        return setting::kKeepSent.defaultValue;
+    return value < setting::kKeepSentMax ? value : setting::kKeepSentMax;
+}
+
 void Settings::SaveSettings(const SavedRect& normalRect, std::int32_t deliveryMode, std::int32_t sortByName) const
 {
     // The file as it is now: lines edited by hand meanwhile are kept.

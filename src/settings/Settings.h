@@ -1,6 +1,7 @@
 #pragma once
-// The program's seven settings in the "Setup" section of its settings file:
-// read while the main window opens, written when it is destroyed.
+// The program's settings in the "Setup" section of its settings file: read
+// while the main window opens; seven are written when it is destroyed, and
+// KeepSent, set by hand only, never is.
 
 #include "platform/FilePath.h"
 #include "platform/Profile.h"
@@ -27,6 +28,10 @@ inline constexpr SettingKey kRight{"Right", 639};
 inline constexpr SettingKey kBottom{"Bottom", 319};
 inline constexpr SettingKey kPelmorJob{"PelmorJob", 0}; // the DeliveryMode
 inline constexpr SettingKey kDistSort{"DistSort", 1};   // SortByName: 1 by name, else by address
+inline constexpr SettingKey kKeepSent{"KeepSent", 1000}; // how many sent memos are kept, 0: none
+// The most sent memos kept, whatever KeepSent asks: each send reads the
+// whole record, and the record's size bound holds this many of them.
+inline constexpr std::int32_t kKeepSentMax = 10000;
 } // namespace setting
 
 // The reads take their values from one read of the file, made by the
@@ -53,6 +58,10 @@ public:
 
     // DistSort as stored.
     std::int32_t ReadSortByName() const;
+
+    // KeepSent: its default when it is negative or no number, at most
+    // kKeepSentMax. Read only: the key is never written.
+    std::int32_t ReadKeepSent() const;
 
     // Writes Left, Top, Right, Bottom, PelmorJob and DistSort, in this
     // order, in one replace of the file.

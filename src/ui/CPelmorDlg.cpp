@@ -47,6 +47,7 @@ CPelmorDlg::CPelmorDlg(const MainWindowServices& services)
     : CDialog(res::DialogTemplateOf(res::IDD_PELMOR_DIALOG), nullptr),
       lists_(services.dataDirectory),
       settings_(services.settingsFile),
+      sent_(services.dataDirectory, 0),
       clipboard_(services.clipboard),
       opener_(services.opener)
 {
@@ -93,6 +94,7 @@ bool CPelmorDlg::OnInitDialog()
     RestoreWindowPosition();
     const std::int32_t deliveryMode = settings_.ReadDeliveryMode();
     SortByName = settings_.ReadSortByName();
+    sent_.SetKeep(settings_.ReadKeepSent());
 
     OnUpdateTimes();
     rules_.ResetReasons();
@@ -223,6 +225,12 @@ void CPelmorDlg::OnSend()
     }
     const std::string memo = ComposeMemoText(Form);
     DeliverMemo(memo, Form, DestList, clipboard_, opener_, MailerFailureHandler(memo));
+    RecordSent(SentRecordOf(Form, DestList, memo));
+}
+
+void CPelmorDlg::RecordSent(const SentRecord& record)
+{
+    sent_.Append(record);
 }
 
 // The mail program could not be started: the memo goes onto the clipboard,

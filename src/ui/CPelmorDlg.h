@@ -14,6 +14,7 @@
 #include "platform/Clipboard.h"
 #include "platform/FilePath.h"
 #include "platform/UrlOpener.h"
+#include "sent/SentLog.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,8 +24,9 @@
 
 namespace pelmor {
 
-// What the main window works with: the directory of the three list files,
-// the settings file, and the desktop's clipboard and URL opener.
+// What the main window works with: the directory of the three list files
+// (and of the record of sent memos), the settings file, and the desktop's
+// clipboard and URL opener.
 struct MainWindowServices {
     FilePath dataDirectory;
     FilePath settingsFile;
@@ -63,6 +65,13 @@ public:
     Rect Placement;  // the normal rectangle, queried at close
 
     void OnSysCommand(unsigned command) override;
+
+    // Appends a memo that was handed on to the record of sent memos, as
+    // many as KeepSent says being kept. Silent: a record that cannot be
+    // written (a read-only folder, a full disk) changes nothing of the
+    // delivery, which has been made by then.
+    void RecordSent(const SentRecord& record);
+    const SentLog& SentMemos() const { return sent_; }
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
@@ -123,6 +132,7 @@ private:
 
     SharedLists lists_;
     Settings settings_;
+    SentLog sent_; // recording once the settings are read
     Clipboard& clipboard_;
     UrlOpener& opener_;
     RuleControls ruleControls_{*this};

@@ -136,6 +136,38 @@ TEST(Settings, MissingFileSectionOrKeyGivesTheDefaults)
     }
 }
 
+// KeepSent is set by hand: read with its bounds, never written.
+TEST(Settings, KeepSentIsReadWithItsBoundsAndNeverWritten)
+{
+    const struct {
+        const char* line; // nullptr: no such key
+        std::int32_t keep;
+    } cases[] = {
+        {nullptr, 1000},
+        {"KeepSent=0", 0},
+        {"KeepSent=25", 25},
+        {"keepsent = 9999", 9999},
+        {"KeepSent=10001", 10000},
+        {"KeepSent=2000000000", 10000},
+        {"KeepSent=-1", 1000},
+        {"KeepSent=many", 1000},
+        {"KeepSent=", 1000},
+        {"KeepSent=99999999999", 1000}, // past the range of an int
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line ? c.line : "no key");
+        TempDir dir;
+        const Settings settings(dir / "Pelmor.ini");
+        const std::string file = std::string("[Setup]\r\n") + (c.line ? std::string(c.line) + "\r\n" : "");
+        WriteBytes(settings.File(), file);
+        EXPECT_EQ(settings.ReadKeepSent(), c.keep);
+        EXPECT_EQ(ReadBytes(settings.File()), file) << "reading writes nothing";
+        settings.SaveSettings({1, 2, 3, 4}, 0, 1);
+        EXPECT_EQ(ReadBytes(settings.File()),
+                  file + "Left=1\r\nTop=2\r\nRight=3\r\nBottom=4\r\nPelmorJob=0\r\nDistSort=1\r\n");
+    }
+}
+
 TEST(Settings, SaveIntoAReadOnlyDirectoryLeavesTheOldFile)
 {
     TempDir dir;
