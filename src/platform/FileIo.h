@@ -52,6 +52,13 @@ inline std::optional<std::string> ReadFileBytes(const FilePath& path,
 // letters or digits + ".pelmor-tmp", a name no person would give a file.
 bool ReplaceFileAtomically(const FilePath& path, std::string_view bytes);
 
+// Writes `bytes` at the end of the regular file at `path`, made (empty)
+// where nothing is there, and returns once they are on disk. False, with
+// nothing written, when `path` is anything but a regular file (a folder, a
+// device, a link) or cannot be opened; false too when a write failed part
+// way.
+bool AppendFileBytes(const FilePath& path, std::string_view bytes);
+
 // How the temporary name of a replacement ends.
 constexpr std::string_view kReplaceTemporaryEnding = ".pelmor-tmp";
 

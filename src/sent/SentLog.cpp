@@ -4,26 +4,12 @@
 #include "platform/FileLock.h"
 
 #include <algorithm>
-#include <fstream>
 #include <string>
-#include <system_error>
 #include <utility>
 
 namespace pelmor {
 
 namespace {
-
-// Writes `bytes` at the end of the file, creating it where it is missing,
-// and hands them to the system at once.
-bool AppendToFile(const std::filesystem::path& file, std::string_view bytes)
-{
-    std::ofstream out(file, std::ios::binary | std::ios::app);
-    if (!out)
-        return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    return static_cast<bool>(out);
-}
 
 // The newest of `records` and then `newest`, at most `keep` of them and
 // within half the trimming bound (the newest always), in file order.
@@ -62,7 +48,7 @@ SentRecord SentRecordOf(const MemoForm& form, const DestTable& dests, std::strin
     return record;
 }
 
-SentLog::SentLog(std::filesystem::path directory, std::int32_t keep) : directory_(std::move(directory)), keep_(0)
+SentLog::SentLog(FilePath directory, std::int32_t keep) : directory_(std::move(directory)), keep_(0)
 {
     SetKeep(keep);
 }
@@ -71,24 +57,23 @@ bool SentLog::Append(const SentRecord& record) const
 {
     if (!Recording())
         return false;
-    const std::filesystem::path file = File();
+    const FilePath file = File();
     std::string bytes = FormatSentRecord(record);
 
     const FileLock lock(directory_ / kListsLockFileName, kListsLockTimeoutMs);
     const FileContent content = ReadFileContent(file, kSentLogMaxBytes);
     if (content.state == FileState::Unreadable)
         return false;
-    std::error_code error;
-    if (content.state == FileState::Missing &&
-        std::filesystem::symlink_status(file, error).type() != std::filesystem::file_type::not_found)
-        return false; // a pipe, a device, a folder, a link to nothing: never written to
+    bool unknown = false;
+    if (content.state == FileState::Missing && (PathExists(file, unknown) || unknown))
+        return false; // a pipe, a device, a folder: never written to
 
     const SentLogContent held = ParseSentLog(content.bytes);
     const auto keep = static_cast<std::size_t>(keep_);
     const std::size_t allowed = keep + std::max<std::size_t>(keep / 10, 1);
     if (held.onlyRecords && held.records.size() < allowed &&
         content.bytes.size() + bytes.size() <= kSentLogTrimBytes)
-        return AppendToFile(file, bytes);
+        return AppendFileBytes(file, bytes);
     return ReplaceFileAtomically(file, NewestRecordBytes(held.records, std::move(bytes), keep));
 }
 

@@ -10,7 +10,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -37,9 +36,9 @@ class SentLog {
 public:
     // `keep`: how many records are kept, 0 for none (nothing is recorded
     // and the file is left as it is).
-    SentLog(std::filesystem::path directory, std::int32_t keep);
+    SentLog(FilePath directory, std::int32_t keep);
 
-    std::filesystem::path File() const { return directory_ / kSentLogFileName; }
+    FilePath File() const { return directory_ / kSentLogFileName; }
     std::int32_t Keep() const { return keep_; }
     void SetKeep(std::int32_t keep) { keep_ = keep < 0 ? 0 : keep; }
     bool Recording() const { return keep_ > 0; }
@@ -62,7 +61,7 @@ public:
     std::vector<SentRecord> ReadNewestFirst(std::size_t limit) const;
 
 private:
-    std::filesystem::path directory_;
+    FilePath directory_;
     std::int32_t keep_;
 };
 

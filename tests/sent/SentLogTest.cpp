@@ -188,5 +188,29 @@ TEST(SentLog, WhatIsNoRegularFileIsNeverWrittenAndReadsAsNoRecords)
     EXPECT_TRUE(fs::is_empty(log.File()));
 }
 
+#ifndef _WIN32
+// A link in the record's place, to a file or to nothing, is never written
+// through. (A link to a file that holds no records is replaced by a file
+// of the record's own, as a list file's link is by a save.)
+TEST(SentLog, ALinkInTheRecordsPlaceIsNeverWrittenThrough)
+{
+    for (const bool targetThere : {true, false}) {
+        SCOPED_TRACE(targetThere ? "a link to a file" : "a link to nothing");
+        TempDir dir;
+        TempDir elsewhere;
+        const fs::path target = elsewhere.Path() / "target.txt";
+        if (targetThere)
+            WriteBytes(target, "kept\r\n");
+        const SentLog log(dir.Path(), 1000);
+        fs::create_symlink(target, log.File());
+        log.Append(kA);
+        if (targetThere)
+            EXPECT_EQ(ReadBytes(target), "kept\r\n");
+        else
+            EXPECT_FALSE(fs::exists(target));
+    }
+}
+#endif
+
 } // namespace
 } // namespace pelmor

@@ -142,6 +142,17 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view b
     return true;
 }
 
+// O_NOFOLLOW: a link, even one to a file, is never written through.
+bool AppendFileBytes(const std::filesystem::path& path, std::string_view bytes)
+{
+    FileDescriptor fd(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666));
+    struct stat info {};
+    if (fd.Get() < 0 || fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    const bool written = WriteAll(fd.Get(), bytes) && fdatasync(fd.Get()) == 0;
+    return fd.Close() && written;
+}
+
 bool PathExists(const std::filesystem::path& path, bool& failed)
 {
     std::error_code error;

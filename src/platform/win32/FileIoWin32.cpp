@@ -166,6 +166,22 @@ bool ReplaceFileAtomically(const FilePath& path, std::string_view bytes)
     return true;
 }
 
+// FILE_APPEND_DATA alone: every write goes to the end, also when another
+// desk appended meanwhile. A reparse point (a link) is opened as itself
+// and refused, as a folder or a device is.
+bool AppendFileBytes(const FilePath& path, std::string_view bytes)
+{
+    FileHandle file(CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    FILE_ATTRIBUTE_TAG_INFO tag{};
+    if (!file.Valid() || !IsRegularFile(file.Get()) ||
+        !GetFileInformationByHandleEx(file.Get(), FileAttributeTagInfo, &tag, sizeof tag) ||
+        (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
+        return false;
+    const bool written = WriteAll(file.Get(), bytes) && FlushFileBuffers(file.Get());
+    return file.Close() && written;
+}
+
 bool PathExists(const FilePath& path, bool& failed)
 {
     failed = false;
