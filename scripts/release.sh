@@ -11,7 +11,6 @@
 #   scripts/release.sh --check   build twice, in two folders, and compare
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
 check=
 case "${1:-}" in
   "") ;;
@@ -22,8 +21,6 @@ bash scripts/install-deps.sh
 [ -z "$(git status --porcelain --untracked-files=no)" ] ||
   echo "note: uncommitted changes are left out; the release is of $(git rev-parse --short HEAD)" >&2
 export SOURCE_DATE_EPOCH=$(git log -1 --format=%ct HEAD)
-# Qt's resource compiler stamps each file with its time unless told this.
-export QT_RCC_SOURCE_DATE_OVERRIDE=$SOURCE_DATE_EPOCH
 export TZ=UTC0 LC_ALL=C.UTF-8
 jobs=${PELMOR_JOBS:-$(nproc)}
 

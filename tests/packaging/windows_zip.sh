@@ -6,6 +6,8 @@
 # real-program test under Wine (pelmor_under_wine.sh) in a fresh folder.
 #   windows_zip.sh SOURCE_DIR BUILD_DIR WINE_RUN CLIPBOARD_TEXT_PROBE GUI_PREFIX END_SESSION_PROBE
 set -euo pipefail
+# Bytes, whatever the locale: the texts are code page 932.
+export LC_ALL=C
 source_dir="$1" build="$2"
 shift 2
 work=$(mktemp -d)
@@ -15,7 +17,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 bash "$source_dir/packaging/windows/make-zip.sh" "$build" "$work/out"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 zip="$work/out/Pelmor-$version-windows-x86.zip" debug="$work/out/Pelmor-$version-windows-x86-debug.zip"
-[ "$(ls "$work/out" | tr '\n' ' ')" = "$(basename "$debug") $(basename "$zip") " ] ||
+[ "$(LC_ALL=C ls "$work/out" | tr '\n' ' ')" = "$(basename "$debug") $(basename "$zip") " ] ||
   fail "the release is not the two zips: $(ls "$work/out")"
 [ "$(unzip -Z1 "$zip" | tr '\n' ' ')" = "Pelmor/Pelmor.exe Pelmor/Readme.txt Pelmor/License.txt " ] ||
   fail "the zip holds: $(unzip -Z1 "$zip" | tr '\n' ' ')"
@@ -29,7 +31,7 @@ for text in Readme.txt License.txt; do
   ((lines > 10)) || fail "$text has $lines lines"
   [ "$(grep -c $'\r$' "$file")" = "$lines" ] || fail "$text has a line that does not end in CR LF"
   [ "$(tail -c2 "$file" | od -An -tx1 | tr -d ' ')" = 0d0a ] || fail "$text does not end in CR LF"
-  [ "$(tr -d '\r' <"$file" | grep -c $'\r')" = 0 ] || fail "$text has a CR that is not before LF"
+  [ "$(tr -cd '\r' <"$file" | wc -c)" = "$lines" ] || fail "$text has a CR that does not end a line"
 done
 readme=$(iconv -f CP932 -t UTF-8 "$work/unpacked/Pelmor/Readme.txt")
 for words in "バージョン $version" "詳細情報" "実行" "SHA256SUMS" "Pelmor-$version-windows-x86.zip" \
