@@ -3,7 +3,8 @@
 # (clang with its libFuzzer runtime and llvm's symbolizer for the fuzz tree;
 # the mingw-w64 cross compiler, GoogleTest's sources, 32-bit Wine and an
 # X server without a screen (Xvfb, for the window tests under Wine) and
-# xdotool (to type into the real Pelmor.exe there) for the Windows build).
+# xdotool (to type into the real Pelmor.exe there) for the Windows build;
+# zip, unzip, dpkg-dev and lintian for the releases and their tests).
 # Skips apt entirely when everything is there already.
 set -euo pipefail
 
@@ -13,6 +14,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic xdg-utils desktop-file-utils libglib2.0-bin
   clang libclang-rt-14-dev llvm
   g++-mingw-w64-i686-posix googletest wine wine32:i386 xvfb xdotool
+  zip unzip dpkg-dev lintian
 )
 
 missing=()

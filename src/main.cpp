@@ -4,13 +4,13 @@
 #include "app/CPelmorApp.h"
 #include "settings/SettingsFile.h"
 #include "framework/GuiApplication.h"
-#include "platform/ExecutablePath.h"
+#include "platform/DataDirectory.h"
 
 int main(int argc, char** argv)
 {
     pelmor::GuiApplication gui(argc, argv);
     const pelmor::SessionEndOnSignals sessionEnd;
-    pelmor::CPelmorApp app(pelmor::ExecutableDirectory(), pelmor::LocateSettingsFile());
+    pelmor::CPelmorApp app(pelmor::DataDirectory(), pelmor::LocateSettingsFile());
     app.InitInstance();
     return app.ExitInstance();
 }

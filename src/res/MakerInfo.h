@@ -12,6 +12,9 @@ constexpr std::string_view kMakerPageUrl = "https://www.pelmor.example/";
 constexpr std::string_view kDonationPageUrl = "https://www.pelmor.example/donation/";
 constexpr std::string_view kNoticeLine1 = "Copyright (C) 2026 ペルモア開発チーム";
 constexpr std::string_view kNoticeLine2 = "本ソフトウェアは無償でご利用いただけます。";
+// The holder of the license (LICENSE), as the version block of Pelmor.exe
+// names it. The About box keeps its own notice line.
+constexpr std::string_view kLegalCopyright = "Copyright (C) 2026 The Pelmor developers";
 // The About box writes the version in the program's old style: the major
 // number, a dot, then the minor and patch numbers run together, so 1.2.2
 // is "version 1.22".

@@ -1,12 +1,12 @@
 #include "settings/SettingsFile.h"
 
-#include "platform/ExecutablePath.h"
+#include "platform/DataDirectory.h"
 
 namespace pelmor {
 
 FilePath LocateSettingsFile()
 {
-    return FileNextToExecutable(kSettingsFileName);
+    return DataDirectory() / kSettingsFileName;
 }
 
 } // namespace pelmor

@@ -1,5 +1,7 @@
 #pragma once
-// Where the settings file lives: next to the executable.
+// Where the settings file lives: in the program's data folder, which is
+// the executable's own folder unless the program was installed with the
+// system (platform/DataDirectory.h).
 
 #include "platform/FilePath.h"
 
@@ -9,8 +11,8 @@ namespace pelmor {
 
 constexpr std::string_view kSettingsFileName = "Pelmor.ini";
 
-// "Pelmor.ini" in the directory of the running executable, whatever the
-// current directory and whatever the executable is called.
+// "Pelmor.ini" in the running program's data folder, whatever the current
+// directory and whatever the executable is called.
 FilePath LocateSettingsFile();
 
 } // namespace pelmor

@@ -453,7 +453,7 @@ TEST(Resources, VersionBlock)
         {L"FileVersion", L"1, 2, 2, 0"},
         {L"ProductVersion", L"1, 2, 2, 0"},
         {L"CompanyName", L"ペルモア開発チーム"},
-        {L"LegalCopyright", L"Copyright (C) 2026 ペルモア開発チーム"},
+        {L"LegalCopyright", L"Copyright (C) 2026 The Pelmor developers"},
     };
     for (const auto& s : strings)
         EXPECT_EQ(VersionString(info, s.key), s.value) << s.key;

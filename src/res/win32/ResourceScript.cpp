@@ -173,7 +173,7 @@ void AppendVersion(std::string& out)
         {"FileDescription", WideLiteral("ペルモア")},
         {"FileVersion", WideLiteralOfUtf8(text)},
         {"InternalName", WideLiteralOfUtf8("Pelmor")},
-        {"LegalCopyright", WideLiteral(kNoticeLine1)},
+        {"LegalCopyright", WideLiteral(kLegalCopyright)},
         {"OriginalFilename", WideLiteralOfUtf8("Pelmor.EXE")},
         {"ProductName", WideLiteral("ペルモア")},
         {"ProductVersion", WideLiteralOfUtf8(text)},
