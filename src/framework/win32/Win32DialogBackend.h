@@ -100,6 +100,10 @@ private:
     // (Win32TestDriver.cpp).
     friend class Win32TestDriver;
 
+    // Posted to the window at a list view's first change: its redraw comes
+    // back on when the event loop next runs.
+    static constexpr UINT kResumeListRedraw = WM_APP + 2;
+
     static std::map<HWND, Win32DialogBackend*>& OpenDialogs();  // the UI thread's, by window
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     // The dialog manager (Win32DialogManager.cpp).
@@ -107,17 +111,23 @@ private:
     bool PaintMinimized();
 
     // The controls.
+    void KeepControlHandles();  // once the window's controls exist
     HWND Control(int id) const;
     ControlKind KindOf(int id) const;
     bool IsKind(int id, std::initializer_list<ControlKind> kinds) const;
     int IdOf(HWND window) const;  // the control that `window` is or is part of
     int ListColumnCount(int id) const;
     void SetUpControls(const DialogTemplate& dialog);
+    // A list view being filled does not redraw after each row.
+    void HoldListRedraw(int id);
+    void ResumeListRedraw() const;
 
     DialogEvents& events_;
     HWND hwnd_ = nullptr;
     HWND owner_ = nullptr;
     std::map<int, ControlKind> kinds_;
+    std::map<int, HWND> handles_;        // the controls' windows, by id
+    mutable std::set<int> listsHeld_;    // list views whose redraw is off
     std::set<int> links_;
     std::map<int, int> timerPeriods_;  // the running timers, by id
     HFONT linkFont_ = nullptr;

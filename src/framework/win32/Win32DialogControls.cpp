@@ -43,11 +43,41 @@ void Win32DialogBackend::SetUpControls(const DialogTemplate& dialog)
             }
 }
 
+// Each control's window is looked up once: under Wine every GetDlgItem is a
+// round trip to the server, and a list fill asks for it at every row.
+void Win32DialogBackend::KeepControlHandles()
+{
+    for (const auto& [id, kind] : kinds_)
+        handles_[id] = GetDlgItem(hwnd_, id);
+}
+
 HWND Win32DialogBackend::Control(int id) const
 {
-    if (id == kNoControlId || !kinds_.count(id))
-        return nullptr;
-    return GetDlgItem(hwnd_, id);
+    const auto it = handles_.find(id);
+    return it == handles_.end() ? nullptr : it->second;
+}
+
+// Wine's list view redraws itself after every row it gets. A list being
+// changed stops drawing at its first change; it draws again, once, when
+// the event loop next runs (the posted message), or before anything that
+// depends on what is on the screen (showing the window, the focus, a
+// control's visibility, scrolling to a row).
+void Win32DialogBackend::HoldListRedraw(int id)
+{
+    if (!listsHeld_.insert(id).second)
+        return;
+    SendMessageW(Control(id), WM_SETREDRAW, FALSE, 0);
+    PostMessageW(hwnd_, kResumeListRedraw, 0, 0);
+}
+
+void Win32DialogBackend::ResumeListRedraw() const
+{
+    for (const int id : listsHeld_) {
+        HWND list = Control(id);
+        SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+        RedrawWindow(list, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    }
+    listsHeld_.clear();
 }
 
 ControlKind Win32DialogBackend::KindOf(int id) const
@@ -121,12 +151,15 @@ void Win32DialogBackend::Enable(int id, bool enabled)
 // The control's own style, also while the window is not shown yet.
 bool Win32DialogBackend::Visible(int id) const
 {
+    // Windows takes the visible style off a window while its redraw is off.
+    ResumeListRedraw();
     HWND control = Control(id);
     return control && (GetWindowLongPtrW(control, GWL_STYLE) & WS_VISIBLE);
 }
 
 void Win32DialogBackend::SetFocus(int id)
 {
+    ResumeListRedraw();
     HWND control = Control(id);
     if (!control)
         return;
@@ -207,8 +240,10 @@ int Win32DialogBackend::ListColumnCount(int id) const
 
 void Win32DialogBackend::ListClear(int id)
 {
-    if (IsKind(id, {ControlKind::ListView}))
-        SendMessageW(Control(id), LVM_DELETEALLITEMS, 0, 0);
+    if (!IsKind(id, {ControlKind::ListView}))
+        return;
+    HoldListRedraw(id);
+    SendMessageW(Control(id), LVM_DELETEALLITEMS, 0, 0);
 }
 
 void Win32DialogBackend::ListInsertRow(int id, int row, std::string_view text)
@@ -220,6 +255,7 @@ void Win32DialogBackend::ListInsertRow(int id, int row, std::string_view text)
     item.mask = LVIF_TEXT;
     item.iItem = row;
     item.pszText = wide.data();
+    HoldListRedraw(id);
     SendMessageW(Control(id), LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
 }
 
@@ -231,6 +267,7 @@ void Win32DialogBackend::ListSetCell(int id, int row, int column, std::string_vi
     LVITEMW item{};
     item.iSubItem = column;
     item.pszText = wide.data();
+    HoldListRedraw(id);
     SendMessageW(Control(id), LVM_SETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
 }
 
@@ -270,6 +307,7 @@ void Win32DialogBackend::ListSelectRow(int id, int row)
 {
     if (!IsKind(id, {ControlKind::ListView}))
         return;
+    ResumeListRedraw();
     HWND list = Control(id);
     LVITEMW item{};
     item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;

@@ -259,6 +259,7 @@ void Win32DialogBackend::DefaultSystemCommand(unsigned command)
 
 void Win32DialogBackend::Show()
 {
+    ResumeListRedraw();
     ShowWindow(hwnd_, SW_SHOW);
     SetForegroundWindow(hwnd_);
     BringWindowToTop(hwnd_);
