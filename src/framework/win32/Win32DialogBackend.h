@@ -22,6 +22,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pelmor {
 
@@ -110,8 +111,14 @@ private:
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     bool PaintMinimized();
 
-    // The controls.
+    // The controls: each one's kind, and its window once it exists.
+    struct ControlEntry {
+        int id;
+        ControlKind kind;
+        HWND window;
+    };
     void KeepControlHandles();  // once the window's controls exist
+    const ControlEntry* Find(int id) const;
     HWND Control(int id) const;
     ControlKind KindOf(int id) const;
     bool IsKind(int id, std::initializer_list<ControlKind> kinds) const;
@@ -125,8 +132,7 @@ private:
     DialogEvents& events_;
     HWND hwnd_ = nullptr;
     HWND owner_ = nullptr;
-    std::map<int, ControlKind> kinds_;
-    std::map<int, HWND> handles_;        // the controls' windows, by id
+    std::vector<ControlEntry> controls_;  // in the order of their ids
     mutable std::set<int> listsHeld_;    // list views whose redraw is off
     std::set<int> links_;
     std::map<int, int> timerPeriods_;  // the running timers, by id

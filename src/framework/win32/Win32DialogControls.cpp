@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace pelmor {
@@ -47,14 +48,21 @@ void Win32DialogBackend::SetUpControls(const DialogTemplate& dialog)
 // round trip to the server, and a list fill asks for it at every row.
 void Win32DialogBackend::KeepControlHandles()
 {
-    for (const auto& [id, kind] : kinds_)
-        handles_[id] = GetDlgItem(hwnd_, id);
+    for (ControlEntry& control : controls_)
+        control.window = GetDlgItem(hwnd_, control.id);
+}
+
+const Win32DialogBackend::ControlEntry* Win32DialogBackend::Find(int id) const
+{
+    const auto it = std::lower_bound(controls_.begin(), controls_.end(), id,
+                                     [](const ControlEntry& control, int key) { return control.id < key; });
+    return it != controls_.end() && it->id == id ? &*it : nullptr;
 }
 
 HWND Win32DialogBackend::Control(int id) const
 {
-    const auto it = handles_.find(id);
-    return it == handles_.end() ? nullptr : it->second;
+    const ControlEntry* control = Find(id);
+    return control ? control->window : nullptr;
 }
 
 // Wine's list view redraws itself after every row it gets. A list being
@@ -82,17 +90,17 @@ void Win32DialogBackend::ResumeListRedraw() const
 
 ControlKind Win32DialogBackend::KindOf(int id) const
 {
-    const auto it = kinds_.find(id);
-    return it == kinds_.end() ? ControlKind::Label : it->second;
+    const ControlEntry* control = Find(id);
+    return control ? control->kind : ControlKind::Label;
 }
 
 bool Win32DialogBackend::IsKind(int id, std::initializer_list<ControlKind> kinds) const
 {
-    const auto it = kinds_.find(id);
-    if (it == kinds_.end())
+    const ControlEntry* control = Find(id);
+    if (!control)
         return false;
     for (const ControlKind kind : kinds)
-        if (it->second == kind)
+        if (control->kind == kind)
             return true;
     return false;
 }
@@ -103,7 +111,7 @@ int Win32DialogBackend::IdOf(HWND window) const
     for (; window && window != hwnd_; window = GetParent(window)) {
         if (GetParent(window) == hwnd_) {
             const int id = GetDlgCtrlID(window);
-            return kinds_.count(id) ? id : kNoControlId;
+            return Find(id) ? id : kNoControlId;
         }
     }
     return kNoControlId;
