@@ -11,7 +11,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic xdg-utils desktop-file-utils libglib2.0-bin
+  qt6-base-dev libfontconfig-dev qt6-translations-l10n fonts-ipafont-gothic xdg-utils desktop-file-utils libglib2.0-bin
   clang libclang-rt-14-dev llvm
   g++-mingw-w64-i686-posix googletest wine wine32:i386 xvfb xdotool
   zip unzip dpkg-dev lintian

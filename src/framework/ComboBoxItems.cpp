@@ -9,7 +9,9 @@ namespace pelmor {
 int ComboBoxItems::Add(std::string_view text)
 {
     auto at = items_.end();
-    if (sorted_)
+    // A list read in its order comes sorted already: an item that belongs
+    // at the end costs one comparison instead of a search.
+    if (sorted_ && !items_.empty() && CompareIgnoringCase(text, items_.back()) < 0)
         at = std::upper_bound(items_.begin(), items_.end(), text, [](std::string_view a, const std::string& b) {
             return CompareIgnoringCase(a, b) < 0;
         });

@@ -22,10 +22,10 @@ TEST(ComboBoxItems, SortedBoxFoldsLetterCaseAndPutsEqualItemsAfterTheEarlierOnes
 {
     ComboBoxItems items(true);
     std::vector<int> indexes;
-    for (const char* name : {"b", "A", "c", "B", "ａ", "Ａb", "a"})
+    for (const char* name : {"b", "A", "c", "B", "ａ", "Ａb", "ＡB", "a"})
         indexes.push_back(items.Add(name));
-    EXPECT_EQ(indexes, (std::vector<int>{0, 0, 2, 2, 4, 5, 1}));
-    EXPECT_EQ(Items(items), (std::vector<std::string>{"A", "a", "b", "B", "c", "ａ", "Ａb"}));
+    EXPECT_EQ(indexes, (std::vector<int>{0, 0, 2, 2, 4, 5, 6, 1}));
+    EXPECT_EQ(Items(items), (std::vector<std::string>{"A", "a", "b", "B", "c", "ａ", "Ａb", "ＡB"}));
 }
 
 TEST(ComboBoxItems, UnsortedBoxKeepsTheOrderOfAdding)

@@ -224,5 +224,94 @@ TEST(Win32Dialog, TypedTextOutsideCodePage932ReadsAsOneQuestionMarkEach)
     dialog.Destroy();
 }
 
+// A name list whose rows come in OnInitDialog, before the window shows, or
+// later, while it is shown; as the list editors fill theirs.
+class FillingDialog : public CDialog {
+public:
+    FillingDialog(int rowsAtInit) : CDialog(DialogTemplateOf(IDD_LIST_CUSTOM), nullptr), rowsAtInit_(rowsAtInit) {}
+
+    void Fill(int rows)
+    {
+        ListDeleteAllItems(IDC_NAME_LIST);
+        for (int row = 0; row < rows; ++row)
+            ListInsertItem(IDC_NAME_LIST, row, "■■■■■■■■■■");
+    }
+
+protected:
+    bool OnInitDialog() override
+    {
+        ListInsertColumn(IDC_NAME_LIST, "名称", 240, ColumnAlign::Left);
+        Fill(rowsAtInit_);
+        return true;
+    }
+
+private:
+    int rowsAtInit_;
+};
+
+// How many pixels of the row's text differ from the list's background, as
+// the list has drawn them on the screen.
+int DrawnPixels(HWND list, int row)
+{
+    RECT text{};
+    text.left = LVIR_LABEL;
+    if (!SendMessageW(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&text)))
+        return -1;
+    // Inside the grid lines, and of the part of the row in the list's view.
+    InflateRect(&text, -2, -2);
+    RECT client{};
+    GetClientRect(list, &client);
+    IntersectRect(&text, &text, &client);
+    const COLORREF background = static_cast<COLORREF>(SendMessageW(list, LVM_GETBKCOLOR, 0, 0));
+    HDC dc = GetDC(list);
+    int drawn = 0;
+    for (int y = text.top; y < text.bottom; ++y)
+        for (int x = text.left; x < text.right; ++x) {
+            const COLORREF pixel = GetPixel(dc, x, y);
+            drawn += pixel != CLR_INVALID && pixel != background;
+        }
+    ReleaseDC(list, dc);
+    return drawn;
+}
+
+// The rows are on the screen once the event loop has run, whether they
+// came before the window showed or while it was shown; a row selected
+// right after a fill is scrolled into view and drawn there too; the list
+// keeps its visible style.
+TEST(Win32Dialog, AListFilledBeforeOrWhileShownIsDrawnOnceTheLoopRuns)
+{
+    const struct {
+        int rowsAtInit;
+        int rowsWhileShown;
+        int selected;  // -1: none
+        const char* what;
+    } cases[] = {
+        {3, 0, -1, "filled before the window shows"},
+        {0, 3, -1, "filled while it is shown"},
+        {3, 60, 59, "filled again while shown, the last row selected"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FillingDialog dialog(c.rowsAtInit);
+        dialog.Create();
+        HWND list = GetDlgItem(WindowOf(dialog), IDC_NAME_LIST);
+        ProcessPendingEvents();
+        if (c.rowsWhileShown) {
+            dialog.Fill(c.rowsWhileShown);
+            if (c.selected >= 0)
+                dialog.ListSelectItem(IDC_NAME_LIST, c.selected);
+            ProcessPendingEvents();
+        }
+        EXPECT_TRUE(GetWindowLongPtrW(list, GWL_STYLE) & WS_VISIBLE);
+        const int row = c.selected >= 0 ? c.selected : 0;
+        EXPECT_GT(DrawnPixels(list, row), 20) << "row " << row;
+        if (c.selected >= 0) {
+            EXPECT_GT(SendMessageW(list, LVM_GETTOPINDEX, 0, 0), 0);
+            EXPECT_EQ(dialog.ListSelectedItem(IDC_NAME_LIST), c.selected);
+        }
+        dialog.Destroy();
+    }
+}
+
 } // namespace
 } // namespace pelmor

@@ -2,6 +2,7 @@
 // The dialog font on Linux.
 
 #include <QFont>
+#include <QString>
 #include <QStringList>
 #include <string_view>
 
@@ -12,6 +13,10 @@ namespace pelmor {
 // usual Japanese sans-serif fonts; failing that, the desktop's own sans
 // serif, with the toolkit's fallback for Japanese characters.
 QStringList DialogFontFamilies();
+
+// The first of `families` that is installed (not one the font
+// configuration would put in its place); empty when none is.
+QString FirstInstalledFamily(const QStringList& families);
 
 // The dialog font at the template's size, for the screen's resolution as
 // Windows computes it (points at 96 dots per inch).

@@ -22,6 +22,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pelmor {
 
@@ -100,24 +101,39 @@ private:
     // (Win32TestDriver.cpp).
     friend class Win32TestDriver;
 
+    // Posted to the window at a list view's first change: its redraw comes
+    // back on when the event loop next runs.
+    static constexpr UINT kResumeListRedraw = WM_APP + 2;
+
     static std::map<HWND, Win32DialogBackend*>& OpenDialogs();  // the UI thread's, by window
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     // The dialog manager (Win32DialogManager.cpp).
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     bool PaintMinimized();
 
-    // The controls.
+    // The controls: each one's kind, and its window once it exists.
+    struct ControlEntry {
+        int id;
+        ControlKind kind;
+        HWND window;
+    };
+    void KeepControlHandles();  // once the window's controls exist
+    const ControlEntry* Find(int id) const;
     HWND Control(int id) const;
     ControlKind KindOf(int id) const;
     bool IsKind(int id, std::initializer_list<ControlKind> kinds) const;
     int IdOf(HWND window) const;  // the control that `window` is or is part of
     int ListColumnCount(int id) const;
     void SetUpControls(const DialogTemplate& dialog);
+    // A list view being filled does not redraw after each row.
+    void HoldListRedraw(int id);
+    void ResumeListRedraw() const;
 
     DialogEvents& events_;
     HWND hwnd_ = nullptr;
     HWND owner_ = nullptr;
-    std::map<int, ControlKind> kinds_;
+    std::vector<ControlEntry> controls_;  // in the order of their ids
+    mutable std::set<int> listsHeld_;    // list views whose redraw is off
     std::set<int> links_;
     std::map<int, int> timerPeriods_;  // the running timers, by id
     std::set<int> selectionPending_;  // lists whose selection report is posted

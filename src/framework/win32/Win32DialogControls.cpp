@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace pelmor {
@@ -43,26 +44,63 @@ void Win32DialogBackend::SetUpControls(const DialogTemplate& dialog)
             }
 }
 
+// Each control's window is looked up once: under Wine every GetDlgItem is a
+// round trip to the server, and a list fill asks for it at every row.
+void Win32DialogBackend::KeepControlHandles()
+{
+    for (ControlEntry& control : controls_)
+        control.window = GetDlgItem(hwnd_, control.id);
+}
+
+const Win32DialogBackend::ControlEntry* Win32DialogBackend::Find(int id) const
+{
+    const auto it = std::lower_bound(controls_.begin(), controls_.end(), id,
+                                     [](const ControlEntry& control, int key) { return control.id < key; });
+    return it != controls_.end() && it->id == id ? &*it : nullptr;
+}
+
 HWND Win32DialogBackend::Control(int id) const
 {
-    if (id == kNoControlId || !kinds_.count(id))
-        return nullptr;
-    return GetDlgItem(hwnd_, id);
+    const ControlEntry* control = Find(id);
+    return control ? control->window : nullptr;
+}
+
+// Wine's list view redraws itself after every row it gets. A list being
+// changed stops drawing at its first change; it draws again, once, when
+// the event loop next runs (the posted message), or before anything that
+// depends on what is on the screen (showing the window, the focus, a
+// control's visibility, scrolling to a row).
+void Win32DialogBackend::HoldListRedraw(int id)
+{
+    if (!listsHeld_.insert(id).second)
+        return;
+    SendMessageW(Control(id), WM_SETREDRAW, FALSE, 0);
+    PostMessageW(hwnd_, kResumeListRedraw, 0, 0);
+}
+
+void Win32DialogBackend::ResumeListRedraw() const
+{
+    for (const int id : listsHeld_) {
+        HWND list = Control(id);
+        SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+        RedrawWindow(list, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    }
+    listsHeld_.clear();
 }
 
 ControlKind Win32DialogBackend::KindOf(int id) const
 {
-    const auto it = kinds_.find(id);
-    return it == kinds_.end() ? ControlKind::Label : it->second;
+    const ControlEntry* control = Find(id);
+    return control ? control->kind : ControlKind::Label;
 }
 
 bool Win32DialogBackend::IsKind(int id, std::initializer_list<ControlKind> kinds) const
 {
-    const auto it = kinds_.find(id);
-    if (it == kinds_.end())
+    const ControlEntry* control = Find(id);
+    if (!control)
         return false;
     for (const ControlKind kind : kinds)
-        if (it->second == kind)
+        if (control->kind == kind)
             return true;
     return false;
 }
@@ -73,7 +111,7 @@ int Win32DialogBackend::IdOf(HWND window) const
     for (; window && window != hwnd_; window = GetParent(window)) {
         if (GetParent(window) == hwnd_) {
             const int id = GetDlgCtrlID(window);
-            return kinds_.count(id) ? id : kNoControlId;
+            return Find(id) ? id : kNoControlId;
         }
     }
     return kNoControlId;
@@ -121,12 +159,15 @@ void Win32DialogBackend::Enable(int id, bool enabled)
 // The control's own style, also while the window is not shown yet.
 bool Win32DialogBackend::Visible(int id) const
 {
+    // Windows takes the visible style off a window while its redraw is off.
+    ResumeListRedraw();
     HWND control = Control(id);
     return control && (GetWindowLongPtrW(control, GWL_STYLE) & WS_VISIBLE);
 }
 
 void Win32DialogBackend::SetFocus(int id)
 {
+    ResumeListRedraw();
     HWND control = Control(id);
     if (!control)
         return;
@@ -207,8 +248,10 @@ int Win32DialogBackend::ListColumnCount(int id) const
 
 void Win32DialogBackend::ListClear(int id)
 {
-    if (IsKind(id, {ControlKind::ListView}))
-        SendMessageW(Control(id), LVM_DELETEALLITEMS, 0, 0);
+    if (!IsKind(id, {ControlKind::ListView}))
+        return;
+    HoldListRedraw(id);
+    SendMessageW(Control(id), LVM_DELETEALLITEMS, 0, 0);
 }
 
 void Win32DialogBackend::ListInsertRow(int id, int row, std::string_view text)
@@ -220,6 +263,7 @@ void Win32DialogBackend::ListInsertRow(int id, int row, std::string_view text)
     item.mask = LVIF_TEXT;
     item.iItem = row;
     item.pszText = wide.data();
+    HoldListRedraw(id);
     SendMessageW(Control(id), LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
 }
 
@@ -231,6 +275,7 @@ void Win32DialogBackend::ListSetCell(int id, int row, int column, std::string_vi
     LVITEMW item{};
     item.iSubItem = column;
     item.pszText = wide.data();
+    HoldListRedraw(id);
     SendMessageW(Control(id), LVM_SETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
 }
 
@@ -270,6 +315,7 @@ void Win32DialogBackend::ListSelectRow(int id, int row)
 {
     if (!IsKind(id, {ControlKind::ListView}))
         return;
+    ResumeListRedraw();
     HWND list = Control(id);
     LVITEMW item{};
     item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;

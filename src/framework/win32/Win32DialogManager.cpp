@@ -93,6 +93,7 @@ INT_PTR CALLBACK Win32DialogBackend::DialogProc(HWND hwnd, UINT message, WPARAM 
     if (message == WM_INITDIALOG) {
         auto* self = reinterpret_cast<Win32DialogBackend*>(lParam);
         self->hwnd_ = hwnd;
+        self->KeepControlHandles();
         SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
         OpenDialogs()[hwnd] = self;
         return FALSE;
@@ -219,6 +220,9 @@ INT_PTR Win32DialogBackend::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
         return PaintMinimized() ? TRUE : FALSE;
     case WM_QUERYDRAGICON:
         return reinterpret_cast<INT_PTR>(icon_);
+    case kResumeListRedraw:
+        ResumeListRedraw();
+        return TRUE;
     default:
         return FALSE;
     }

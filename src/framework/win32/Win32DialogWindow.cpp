@@ -6,6 +6,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -146,9 +147,17 @@ Rect ToRect(const RECT& r)
 Win32DialogBackend::Win32DialogBackend(const DialogTemplate& dialog, DialogEvents& events, Win32DialogBackend* owner)
     : events_(events), owner_(owner ? owner->Window() : nullptr)
 {
+    // By id; of two controls with one id the later one's kind counts.
     for (const ControlTemplate& control : dialog.controls)
         if (control.id != kNoControlId)
-            kinds_[control.id] = control.kind;
+            controls_.push_back({control.id, control.kind, nullptr});
+    std::stable_sort(controls_.begin(), controls_.end(),
+                     [](const ControlEntry& a, const ControlEntry& b) { return a.id < b.id; });
+    for (std::size_t i = 0; i + 1 < controls_.size();)
+        if (controls_[i].id == controls_[i + 1].id)
+            controls_.erase(controls_.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
     const std::vector<DWORD> memory = BuildTemplate(dialog);
     hwnd_ = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(memory.data()),
                                        owner_, &Win32DialogBackend::DialogProc, reinterpret_cast<LPARAM>(this));
@@ -259,6 +268,7 @@ void Win32DialogBackend::DefaultSystemCommand(unsigned command)
 
 void Win32DialogBackend::Show()
 {
+    ResumeListRedraw();
     ShowWindow(hwnd_, SW_SHOW);
     SetForegroundWindow(hwnd_);
     BringWindowToTop(hwnd_);
