@@ -101,9 +101,13 @@ private:
     // (Win32TestDriver.cpp).
     friend class Win32TestDriver;
 
-    // Posted to the window at a list view's first change: its redraw comes
-    // back on when the event loop next runs.
+    // The back end's own messages, posted to the window (WM_APP + 1 is the
+    // posted tasks' message of Win32GuiApplication.cpp). At a list view's
+    // first change: its redraw comes back on when the event loop next runs.
+    // At a change of a list view's selection (wParam: its id): the one
+    // report of SelectionMoved.
     static constexpr UINT kResumeListRedraw = WM_APP + 2;
+    static constexpr UINT kSelectionMoved = WM_APP + 3;
 
     static std::map<HWND, Win32DialogBackend*>& OpenDialogs();  // the UI thread's, by window
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -52,9 +52,6 @@ bool Win32DialogBackend::PreTranslate(const MSG& msg)
 
 namespace {
 
-// Posted to the dialog: a list view's selection changed (wParam: its id).
-constexpr UINT kSelectionMoved = WM_APP + 2;
-
 // Wine's combo box keeps every Alt key for itself, Alt+Up and Alt+Down
 // (which open its list) and all others alike; Windows' passes the others
 // on to the default handling, which turns Alt+F4 into the window's Close.
