@@ -35,7 +35,7 @@ for text in Readme.txt License.txt; do
 done
 readme=$(iconv -f CP932 -t UTF-8 "$work/unpacked/Pelmor/Readme.txt")
 for words in "バージョン $version" "詳細情報" "実行" "SHA256SUMS" "Pelmor-$version-windows-x86.zip" \
-  "Program Files" Pelmor.ini PelmorWhite.lst PelmorBlack.lst PelmorDist.lst; do
+  "Program Files" Pelmor.ini PelmorWhite.lst PelmorBlack.lst PelmorDist.lst PelmorSent.log KeepSent=0; do
   grep -qF "$words" <<<"$readme" || fail "Readme.txt does not say $words"
 done
 grep -q 'The Pelmor developers' "$work/unpacked/Pelmor/License.txt" || fail "License.txt names another holder"
