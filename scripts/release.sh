@@ -20,7 +20,9 @@ esac
 bash scripts/install-deps.sh
 [ -z "$(git status --porcelain --untracked-files=no)" ] ||
   echo "note: uncommitted changes are left out; the release is of $(git rev-parse --short HEAD)" >&2
-export SOURCE_DATE_EPOCH=$(git log -1 --format=%ct HEAD)
+# The commit is taken once: a commit made while this runs changes nothing.
+commit=$(git rev-parse HEAD)
+export SOURCE_DATE_EPOCH=$(git log -1 --format=%ct "$commit")
 export TZ=UTC0 LC_ALL=C.UTF-8
 jobs=${PELMOR_JOBS:-$(nproc)}
 
@@ -32,7 +34,7 @@ trap 'rm -rf "$work"' EXIT
 build() {
   local dir="$1"
   mkdir -p "$dir/src"
-  git archive HEAD | tar -x -C "$dir/src"
+  git archive "$commit" | tar -x -C "$dir/src"
   local options=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELMOR_WERROR=ON -DPELMOR_TESTS=OFF -DPELMOR_BENCH=OFF)
   cmake -S "$dir/src" -B "$dir/linux" "${options[@]}" >/dev/null
   cmake --build "$dir/linux" --parallel "$jobs" --target pelmor >/dev/null
