@@ -45,6 +45,10 @@ bool KeyHolds(std::string_view key, std::string_view searchKey)
 
 constexpr std::string_view kFieldBreak{"\0\0", 2};
 
+// The clock label's full-width space before the stamp, which a memo's
+// date line and its record keep.
+constexpr std::string_view kLabelSpace = "　";
+
 std::string RecordKey(const SentRecord& record)
 {
     std::string key;
@@ -61,7 +65,10 @@ std::string RecordKey(const SentRecord& record)
 
 SentRow SentRowOf(const SentRecord& record)
 {
-    return {record.sentAt, record.destName.empty() ? record.destAddress : record.destName, record.caller};
+    std::string_view sentAt = record.sentAt;
+    if (sentAt.substr(0, kLabelSpace.size()) == kLabelSpace)
+        sentAt.remove_prefix(kLabelSpace.size());
+    return {std::string(sentAt), record.destName.empty() ? record.destAddress : record.destName, record.caller};
 }
 
 bool ContainsIgnoringCase(std::string_view text, std::string_view search)

@@ -11,7 +11,8 @@
 
 namespace pelmor {
 
-// The texts of a record's row: when it was sent, to whom (the name, or the
+// The texts of a record's row: when it was sent (the stamp without the
+// clock label's leading full-width space), to whom (the name, or the
 // address when there is no name) and from whom.
 struct SentRow {
     std::string sentAt;

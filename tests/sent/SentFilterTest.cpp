@@ -75,13 +75,19 @@ TEST(SentFilter, MatchesTheCallerTheDestinationAndTheMemoInTheRecordsOrder)
     }
 }
 
-TEST(SentRow, ShowsTheDestinationsNameElseItsAddress)
+TEST(SentRow, ShowsTheStampAndTheDestinationsNameElseItsAddress)
 {
-    EXPECT_EQ(SentRowOf(Record("鈴木", "営業部", "sales@example.jp", "x")),
-              (SentRow{"　2024/05/01　09:30:15", "営業部", "鈴木"}));
-    EXPECT_EQ(SentRowOf(Record("鈴木", "", "sales@example.jp", "x")),
-              (SentRow{"　2024/05/01　09:30:15", "sales@example.jp", "鈴木"}));
-    EXPECT_EQ(SentRowOf(Record("", "", "", "x")), (SentRow{"　2024/05/01　09:30:15", "", ""}));
+    const auto row = [](std::string sentAt, std::string destName, std::string address) {
+        SentRecord record = Record("鈴木", std::move(destName), std::move(address), "x");
+        record.sentAt = std::move(sentAt);
+        return SentRowOf(record);
+    };
+    EXPECT_EQ(row("　2024/05/01　09:30:15", "営業部", "sales@example.jp"),
+              (SentRow{"2024/05/01　09:30:15", "営業部", "鈴木"}));
+    EXPECT_EQ(row("2024/05/01　09:30:15", "", "sales@example.jp"),
+              (SentRow{"2024/05/01　09:30:15", "sales@example.jp", "鈴木"}));
+    EXPECT_EQ(row("　　x", "", ""), (SentRow{"　x", "", "鈴木"}));
+    EXPECT_EQ(row("", "", ""), (SentRow{"", "", "鈴木"}));
 }
 
 } // namespace

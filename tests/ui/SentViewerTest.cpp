@@ -69,9 +69,9 @@ protected:
     }
 };
 
-const std::vector<std::string> kTanaka = {"　2024/05/03　11:45:00", "Tanaka@Example.jp", "たなか"};
-const std::vector<std::string> kSato = {"　2024/05/02　10:00:00", "総務", "ＳＡＴＯ商事"};
-const std::vector<std::string> kSuzuki = {"　2024/05/01　09:30:15", "営業部", "Suzuki"};
+const std::vector<std::string> kTanaka = {"2024/05/03　11:45:00", "Tanaka@Example.jp", "たなか"};
+const std::vector<std::string> kSato = {"2024/05/02　10:00:00", "総務", "ＳＡＴＯ商事"};
+const std::vector<std::string> kSuzuki = {"2024/05/01　09:30:15", "営業部", "Suzuki"};
 
 // The newest first, as many as KeepSent keeps; with KeepSent=0 none, and
 // the window says that nothing is recorded.
@@ -175,6 +175,28 @@ TEST_F(SentViewerTest, CopyPutsTheSelectedMemoOnTheClipboard)
         EXPECT_EQ(Calls(desktop), std::vector<std::string>{"clipboard: ＦＡＸを送りました\r\n"});
     });
     EXPECT_EQ(window->SentMemos().ReadNewestFirst(10).size(), 3u) << "a copy is no sending";
+}
+
+// Enter never hands a memo on by itself: it presses only a button that has
+// the focus.
+TEST_F(SentViewerTest, EnterPressesOnlyTheFocusedButton)
+{
+    WriteThreeRecords();
+    Open();
+    InViewer([&](CDialog& viewer) {
+        Driver(viewer)->UserSelectRow(IDC_SENT_LIST, 0);
+        for (const int focus : {IDC_SENT_SEARCH, IDC_SENT_LIST, IDC_SENT_TEXT}) {
+            SCOPED_TRACE(focus);
+            Driver(viewer)->UserFocus(focus);
+            Driver(viewer)->UserKey(Key::Enter);
+            EXPECT_FALSE(viewer.HasEnded());
+        }
+        EXPECT_TRUE(desktop.events.empty());
+        Driver(viewer)->UserFocus(IDC_COPY);
+        Driver(viewer)->UserKey(Key::Enter);
+        EXPECT_EQ(Calls(desktop), std::vector<std::string>{"clipboard: 明日伺います\r\n"});
+    });
+    EXPECT_EQ(window->SentMemos().ReadNewestFirst(10).size(), 3u);
 }
 
 // 再送 hands the memo on as 伝　言 did, in the delivery mode chosen now
