@@ -29,8 +29,8 @@ CSentDlg::CSentDlg(CDialog* owner, std::vector<SentRecord> records, bool recordi
 bool CSentDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    ListInsertColumn(IDC_SENT_LIST, "日時", 150, ColumnAlign::Left);
-    ListInsertColumn(IDC_SENT_LIST, "宛先", 160, ColumnAlign::Left);
+    ListInsertColumn(IDC_SENT_LIST, "日時", 170, ColumnAlign::Left);
+    ListInsertColumn(IDC_SENT_LIST, "宛先", 150, ColumnAlign::Left);
     ListInsertColumn(IDC_SENT_LIST, "相手先", 170, ColumnAlign::Left);
     if (!recording_)
         SetText(IDC_SENT_STATE, LoadText(IDS_SENT_OFF));
