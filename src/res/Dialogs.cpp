@@ -108,6 +108,21 @@ constexpr ControlTemplate kInputDist[] = {
     {kNoControlId, K::Label, "E-mail", 9, 29, 20, 8},
 };
 
+// The record of sent memos: the search, the records, the selected memo's
+// text and what can be done with it. The label beside the search says when
+// nothing is recorded.
+constexpr ControlTemplate kSent[] = {
+    {kNoControlId, K::Label, "検索", 8, 11, 18, 8},
+    {IDC_SENT_SEARCH, K::Edit, "", 28, 8, 140, 14, Border | AutoHScroll | TabStop},
+    {IDC_SENT_STATE, K::Label, "", 176, 11, 136, 8, NoPrefix},
+    {IDC_SENT_LIST, K::ListView, "", 8, 28, 304, 110, SingleSelection | NoSortHeader | Border | TabStop},
+    {IDC_SENT_TEXT, K::MultiLineEdit, "", 8, 144, 304, 82,
+     ReadOnly | Border | VScrollBar | HScrollBar | AutoHScroll | AutoVScroll | TabStop},
+    {IDC_RESEND, K::PushButton, "再送", 156, 232, 50, 14, TabStop},
+    {IDC_COPY, K::PushButton, "コピー", 209, 232, 50, 14, TabStop},
+    {kIdCancel, K::PushButton, "閉じる", 262, 232, 50, 14, TabStop},
+};
+
 using namespace dialogstyle;
 using win32::kModalDialog;
 
@@ -124,6 +139,7 @@ constexpr std::array kDialogs = {
     DialogTemplate{IDD_INPUT_LIST, "名称入力", 170, 52, kDialogFont, kDialogPointSize, 0, kInputList, kModalDialog},
     DialogTemplate{IDD_DIST, "宛先リスト", 170, 269, kDialogFont, kDialogPointSize, 0, kDist, kModalDialog},
     DialogTemplate{IDD_INPUT_DIST, "宛先入力", 170, 71, kDialogFont, kDialogPointSize, 0, kInputDist, kModalDialog},
+    DialogTemplate{IDD_SENT, "送信控え", 320, 254, kDialogFont, kDialogPointSize, 0, kSent, kModalDialog},
 };
 
 } // namespace

@@ -10,6 +10,7 @@ constexpr int IDD_LIST_CUSTOM = 129;
 constexpr int IDD_INPUT_LIST = 130;
 constexpr int IDD_DIST = 132;
 constexpr int IDD_INPUT_DIST = 133;
+constexpr int IDD_SENT = 134;
 
 // Controls of the main memo window (dialog 102).
 constexpr int IDC_PICKER_DATE = 1000;
@@ -54,9 +55,18 @@ constexpr int IDC_DEST_LIST = 1031;
 constexpr int IDC_DEST_NAME = 1032;
 constexpr int IDC_SORT_BY_NAME = 1034;
 
+// Controls of the record of sent memos (dialog 134).
+constexpr int IDC_SENT_SEARCH = 1040;
+constexpr int IDC_SENT_LIST = 1041;
+constexpr int IDC_SENT_TEXT = 1042;
+constexpr int IDC_RESEND = 1043;
+constexpr int IDC_COPY = 1044;
+constexpr int IDC_SENT_STATE = 1045;
+
 // System-menu commands of the main window.
 constexpr unsigned IDM_ABOUTBOX = 0x10;
 constexpr unsigned IDM_DONATIONS = 0x20;
+constexpr unsigned IDM_SENT = 0x30;
 
 // String table.
 constexpr int IDS_ABOUTBOX = 101;
@@ -70,5 +80,8 @@ constexpr int IDS_MAILER_FAILED = 1202;
 constexpr int IDS_NO_DEST_NAME = 1300;
 constexpr int IDS_NO_DEST_ADDRESS = 1301;
 constexpr int IDS_SAVE_FAILED = 1400;
+constexpr int IDS_SENT = 1500;
+constexpr int IDS_SENT_OFF = 1501;
+constexpr int IDS_SELECT_SENT = 1502;
 
 } // namespace pelmor::res

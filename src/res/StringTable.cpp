@@ -8,7 +8,7 @@
 namespace pelmor::res {
 namespace {
 
-constexpr std::array<StringEntry, 11> kStrings{{
+constexpr std::array<StringEntry, 14> kStrings{{
     {IDS_ABOUTBOX, "ペルモアのバージョン情報(&A)..."},
     {IDS_DONATIONS, "義援金リンク(&L)"},
     {IDS_SECTION_SETUP, "Setup"},
@@ -20,6 +20,9 @@ constexpr std::array<StringEntry, 11> kStrings{{
     {IDS_NO_DEST_NAME, "宛先名が入力されていません"},
     {IDS_NO_DEST_ADDRESS, "メールアドレスが入力されていません"},
     {IDS_SAVE_FAILED, "%1 を保存できませんでした"},
+    {IDS_SENT, "送信控え(&H)..."},
+    {IDS_SENT_OFF, "送信控えは記録しない設定です（KeepSent=0）"},
+    {IDS_SELECT_SENT, "伝言を選択してください"},
 }};
 
 } // namespace

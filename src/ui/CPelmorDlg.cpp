@@ -15,6 +15,7 @@
 #include "ui/CAboutDlg.h"
 #include "ui/CDistDlg.h"
 #include "ui/CListCustom.h"
+#include "ui/CSentDlg.h"
 
 #include <ctime>
 #include <string>
@@ -35,6 +36,8 @@ constexpr unsigned kSystemCommandMask = 0xFFF0;
 std::vector<SystemMenuEntry> MainSystemMenuEntries(std::int32_t donationsLink)
 {
     std::vector<SystemMenuEntry> entries{SystemMenuEntry{}}; // the separator, always
+    if (const std::string_view text = res::LoadText(res::IDS_SENT); !text.empty())
+        entries.push_back({res::IDM_SENT, text});
     if (donationsLink == 1)
         if (const std::string_view text = res::LoadText(res::IDS_DONATIONS); !text.empty())
             entries.push_back({res::IDM_DONATIONS, text});
@@ -233,6 +236,38 @@ void CPelmorDlg::RecordSent(const SentRecord& record)
     sent_.Append(record);
 }
 
+// A kept memo handed on again, as 「伝　言」 hands a memo on: to the same
+// destination, with the delivery mode chosen now, and recorded with the
+// time of this sending as a memo's date line would have it now (the
+// clock's text).
+void CPelmorDlg::ResendMemo(const SentRecord& record)
+{
+    MemoForm form;
+    form.CallerName = record.caller;
+    form.DeliveryMode = Form.DeliveryMode;
+    const auto dest = std::make_unique<DestTable>();
+    if (!record.destName.empty() || !record.destAddress.empty()) {
+        dest->Entries[0] = {record.destName, record.destAddress};
+        dest->Count = 1;
+        form.DestIndex = 0;
+    } else {
+        form.DestIndex = -1;
+    }
+    DeliverMemo(record.memo, form, *dest, clipboard_, opener_, MailerFailureHandler(record.memo));
+    SentRecord again = record;
+    again.sentAt = GetText(res::IDC_CLOCK);
+    again.mode = form.DeliveryMode;
+    RecordSent(again);
+}
+
+// The records kept now, as many as KeepSent says.
+void CPelmorDlg::OnSentMemos()
+{
+    CSentDlg viewer(this, sent_.ReadNewestFirst(static_cast<std::size_t>(sent_.Keep())), sent_.Recording(),
+                    clipboard_, [this](const SentRecord& record) { ResendMemo(record); });
+    viewer.DoModal();
+}
+
 // The mail program could not be started: the memo goes onto the clipboard,
 // and the message says where it is. The report may come after this window
 // has closed, then it is dropped.
@@ -379,6 +414,9 @@ void CPelmorDlg::OnSysCommand(unsigned command)
     }
     case res::IDM_DONATIONS:
         opener_.Open(res::kDonationPageUrl, {});
+        return;
+    case res::IDM_SENT:
+        OnSentMemos();
         return;
     default:
         CDialog::OnSysCommand(command);

@@ -41,7 +41,7 @@ struct SystemMenuEntry {
     std::string_view text;
 };
 
-// A separator, the donation entry when `donationsLink` is 1, and the About
+// A separator, the record of sent memos, the donation entry when `donationsLink` is 1, and the About
 // entry; an entry whose string is empty is left out.
 std::vector<SystemMenuEntry> MainSystemMenuEntries(std::int32_t donationsLink);
 
@@ -72,6 +72,9 @@ public:
     // delivery, which has been made by then.
     void RecordSent(const SentRecord& record);
     const SentLog& SentMemos() const { return sent_; }
+    // Hands a kept memo on again to its destination with the current
+    // delivery mode, through the delivery of 「伝　言」, and records it.
+    void ResendMemo(const SentRecord& record);
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
@@ -114,6 +117,7 @@ private:
     void OnCallerListButton();
     void OnBlackListButton();
     void OnDestListButton();
+    void OnSentMemos();
 
     void AddSystemMenuEntries(std::int32_t donationsLink);
     void RestoreWindowPosition();

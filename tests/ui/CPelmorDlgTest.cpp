@@ -582,12 +582,12 @@ TEST_F(CPelmorDlgTest, EscapeAndEnterNeitherCloseNorSend)
 TEST(MainSystemMenuEntries, TheDonationEntryOnlyWithDonationsLinkOne)
 {
     using Entries = std::vector<std::pair<unsigned, std::string>>;
-    const Entries separatorAndAbout{{0, ""}, {0x10, "ペルモアのバージョン情報(&A)..."}};
+    const Entries separatorAndAbout{{0, ""}, {0x30, "送信控え(&H)..."}, {0x10, "ペルモアのバージョン情報(&A)..."}};
     const struct {
         std::int32_t donationsLink;
         Entries entries;
     } cases[] = {
-        {1, {{0, ""}, {0x20, "義援金リンク(&L)"}, {0x10, "ペルモアのバージョン情報(&A)..."}}},
+        {1, {{0, ""}, {0x30, "送信控え(&H)..."}, {0x20, "義援金リンク(&L)"}, {0x10, "ペルモアのバージョン情報(&A)..."}}},
         {0, separatorAndAbout},
         {2, separatorAndAbout},
         {-1, separatorAndAbout},
@@ -601,7 +601,7 @@ TEST(MainSystemMenuEntries, TheDonationEntryOnlyWithDonationsLinkOne)
     }
 }
 
-TEST_F(CPelmorDlgTest, SystemCommandsOpenTheAboutBoxOrTheDonationPage)
+TEST_F(CPelmorDlgTest, SystemCommandsOpenTheAboutBoxTheSentMemosOrTheDonationPage)
 {
     CPelmorDlg& w = Open();
     std::vector<int> opened;
@@ -618,6 +618,7 @@ TEST_F(CPelmorDlgTest, SystemCommandsOpenTheAboutBoxOrTheDonationPage)
         {0x1F, {IDD_ABOUTBOX}, {}},
         {0x20, {}, {std::string(kDonationPageUrl)}},
         {0x21, {}, {std::string(kDonationPageUrl)}},
+        {0x30, {IDD_SENT}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);

@@ -203,7 +203,7 @@ TEST(Resources, ModuleLoads)
 // numbers, places, sizes, texts, styles and classes, control by control.
 TEST(Resources, DialogsAreTheTemplates)
 {
-    ASSERT_EQ(res::AllDialogTemplates().size(), 6u);
+    ASSERT_EQ(res::AllDialogTemplates().size(), 7u);
     for (const DialogTemplate& t : res::AllDialogTemplates()) {
         SCOPED_TRACE("dialog " + std::to_string(t.id));
         EXPECT_EQ(Languages(RT_DIALOG, MAKEINTRESOURCEW(t.id)), std::vector<WORD>{kJapanese});
@@ -246,6 +246,7 @@ TEST(Resources, ExactWindowStyles)
     } dialogs[] = {
         {100, 0x80C800C0, 0},       {102, 0x90CA08C0, WS_EX_APPWINDOW}, {129, 0x80C800C0, 0},
         {130, 0x80C800C0, 0},       {132, 0x80C800C0, 0},               {133, 0x80C800C0, 0},
+        {134, 0x80C800C0, 0},
     };
     for (const auto& c : dialogs) {
         SCOPED_TRACE(c.dialog);
@@ -297,6 +298,10 @@ TEST(Resources, ExactWindowStyles)
         {130, 1028, 0x50810080, L"#129"},
         {132, 1034, 0x50010003, L"#128"},
         {133, 1032, 0x50810080, L"#129"},
+        {134, 1040, 0x50810080, L"#129"},
+        {134, 1041, 0x50818005, L"SysListView32"},
+        {134, 1042, 0x50B118C4, L"#129"},              // read-only multi-line edit
+        {134, 1045, 0x50000080, L"#130"},
     };
     for (const auto& c : controls) {
         SCOPED_TRACE(std::to_string(c.dialog) + "/" + std::to_string(c.control));
@@ -338,8 +343,10 @@ TEST(Resources, StringTableHoldsEveryString)
     // Written out: the "%1" filler and the mnemonic stay as they are.
     EXPECT_EQ(StoredString(1400), L"%1 を保存できませんでした");
     EXPECT_EQ(StoredString(101), L"ペルモアのバージョン情報(&A)...");
+    EXPECT_EQ(StoredString(1500), L"送信控え(&H)...");
     // A number the table does not have stays empty.
     EXPECT_EQ(StoredString(1402), L"");
+    EXPECT_EQ(StoredString(1503), L"");
 }
 
 TEST(Resources, IconGroupHasSixBitmapsInTheirOrder)

@@ -1,0 +1,46 @@
+#pragma once
+// The record of sent memos: the kept memos newest first, a search over
+// them as one types, the selected memo's text, and 再送 and コピー on it.
+
+#include "framework/CDialog.h"
+#include "platform/Clipboard.h"
+#include "sent/SentFilter.h"
+#include "sent/SentRecord.h"
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace pelmor {
+
+class CSentDlg : public CDialog {
+public:
+    using Resend = std::function<void(const SentRecord&)>;
+
+    // `records` newest first; `recording` false when nothing is recorded,
+    // which the window says. `resend` hands a record on again as the main
+    // window delivers.
+    CSentDlg(CDialog* owner, std::vector<SentRecord> records, bool recording, Clipboard& clipboard, Resend resend);
+
+protected:
+    bool OnInitDialog() override;
+
+private:
+    void OnSearchChanged();
+    void OnRowChanged();
+    void OnResend();
+    void OnCopy();
+
+    // The rows of the records that match the search, in their order.
+    void ShowMatching();
+    // The record of the selected row; null after the warning that asks for one.
+    const SentRecord* SelectedOrWarn();
+
+    SentFilter filter_;
+    bool recording_;
+    Clipboard& clipboard_;
+    Resend resend_;
+    std::vector<std::size_t> shown_; // the record of each row
+};
+
+} // namespace pelmor
