@@ -61,5 +61,24 @@ TEST(QtListView, TabLeavesTheListAndTheArrowsMoveBetweenRows)
     dialog.Destroy();
 }
 
+// Tab into a list without a selected row, then an arrow key: the first
+// row is selected, as in a Windows list view.
+TEST(QtListView, TheFirstArrowInAListWithoutASelectionSelectsTheFirstRow)
+{
+    for (const int key : {Qt::Key_Down, Qt::Key_Up}) {
+        CDialog dialog(kTemplate, nullptr);
+        dialog.Create();
+        dialog.ListInsertColumn(IDC_LIST, "Name", 100, ColumnAlign::Left);
+        for (int row = 0; row < 3; ++row)
+            dialog.ListInsertItem(IDC_LIST, row, "x");
+        Driver(dialog)->UserFocus(IDC_LIST);
+        Press(key);
+        EXPECT_EQ(dialog.ListSelectedItem(IDC_LIST), 0) << key;
+        Press(Qt::Key_Down);
+        EXPECT_EQ(dialog.ListSelectedItem(IDC_LIST), 1) << "then the arrows move on";
+        dialog.Destroy();
+    }
+}
+
 } // namespace
 } // namespace pelmor

@@ -48,6 +48,16 @@ bool QtDialogBackend::eventFilter(QObject* watched, QEvent* event)
             ShowSystemMenu(window_->mapToGlobal(QPoint(0, 0)));
             return true;
         }
+        // As in a Windows list view without a selected row, the first arrow
+        // key selects the first row (Qt would move on from the row it made
+        // current when the list took the focus).
+        if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
+            auto* table = qobject_cast<QTableWidget*>(widget);
+            if (table && table->rowCount() > 0 && table->selectedItems().isEmpty()) {
+                ListSelectRow(IdOf(table), 0);
+                return true;
+            }
+        }
         break;
     }
     case QEvent::ContextMenu:
