@@ -71,13 +71,6 @@ SentRow SentRowOf(const SentRecord& record)
     return {std::string(sentAt), record.destName.empty() ? record.destAddress : record.destName, record.caller};
 }
 
-bool ContainsIgnoringCase(std::string_view text, std::string_view search)
-{
-    std::string key;
-    AppendKey(key, text);
-    return KeyHolds(key, SearchKey(search));
-}
-
 SentFilter::SentFilter(std::vector<SentRecord> records) : records_(std::move(records))
 {
     keys_.reserve(records_.size());

@@ -23,11 +23,6 @@ struct SentRow {
 };
 SentRow SentRowOf(const SentRecord& record);
 
-// True when `text` holds `search` starting on a character, with letter
-// case folded as the caller box folds it (ASCII and full-width letters);
-// kana and every other character as typed. An empty search is in every text.
-bool ContainsIgnoringCase(std::string_view text, std::string_view search);
-
 // The records with a key for the search made once, so that each keystroke
 // only compares.
 class SentFilter {
@@ -37,8 +32,10 @@ public:
     const std::vector<SentRecord>& Records() const { return records_; }
 
     // The indices of the records whose caller, destination name, address or
-    // memo holds `search` (see ContainsIgnoringCase), in the records' order;
-    // every record for an empty search.
+    // memo holds `search` starting on a character, in the records' order;
+    // every record for an empty search. Letter case is folded as the caller
+    // box folds it (ASCII and full-width letters); kana and every other
+    // character count as typed.
     std::vector<std::size_t> Matching(std::string_view search) const;
 
 private:

@@ -54,30 +54,33 @@ void CSentDlg::ShowMatching()
 // The memo picked stays picked while the search still finds it.
 void CSentDlg::OnSearchChanged()
 {
-    const int row = ListSelectedItem(IDC_SENT_LIST);
-    const bool picked = row >= 0 && static_cast<std::size_t>(row) < shown_.size();
-    const std::size_t record = picked ? shown_[static_cast<std::size_t>(row)] : 0;
+    const std::optional<std::size_t> picked = SelectedRecord();
     ShowMatching();
     if (!picked)
         return;
-    if (const auto at = std::find(shown_.begin(), shown_.end(), record); at != shown_.end())
+    if (const auto at = std::find(shown_.begin(), shown_.end(), *picked); at != shown_.end())
         ListSelectItem(IDC_SENT_LIST, static_cast<int>(at - shown_.begin()));
 }
 
 // The memo's text as it was handed on, its CR LF line breaks included.
 void CSentDlg::OnRowChanged()
 {
+    const std::optional<std::size_t> picked = SelectedRecord();
+    SetText(IDC_SENT_TEXT, picked ? std::string_view(filter_.Records()[*picked].memo) : std::string_view());
+}
+
+std::optional<std::size_t> CSentDlg::SelectedRecord() const
+{
     const int row = ListSelectedItem(IDC_SENT_LIST);
-    const bool picked = row >= 0 && static_cast<std::size_t>(row) < shown_.size();
-    SetText(IDC_SENT_TEXT, picked ? std::string_view(filter_.Records()[shown_[static_cast<std::size_t>(row)]].memo)
-                                  : std::string_view());
+    if (row < 0 || static_cast<std::size_t>(row) >= shown_.size())
+        return std::nullopt;
+    return shown_[static_cast<std::size_t>(row)];
 }
 
 const SentRecord* CSentDlg::SelectedOrWarn()
 {
-    const int row = ListSelectedItem(IDC_SENT_LIST);
-    if (row >= 0 && static_cast<std::size_t>(row) < shown_.size())
-        return &filter_.Records()[shown_[static_cast<std::size_t>(row)]];
+    if (const std::optional<std::size_t> picked = SelectedRecord())
+        return &filter_.Records()[*picked];
     MessageBoxWarning(LoadText(IDS_SELECT_SENT));
     return nullptr;
 }

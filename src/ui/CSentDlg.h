@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace pelmor {
@@ -33,6 +34,9 @@ private:
 
     // The rows of the records that match the search, in their order.
     void ShowMatching();
+    // The index in the filter's records of the selected row's record, or
+    // none when no row is selected.
+    std::optional<std::size_t> SelectedRecord() const;
     // The record of the selected row; null after the warning that asks for one.
     const SentRecord* SelectedOrWarn();
 

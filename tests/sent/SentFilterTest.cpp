@@ -9,6 +9,13 @@
 namespace pelmor {
 namespace {
 
+SentRecord Record(std::string caller, std::string destName, std::string address, std::string memo)
+{
+    return {"　2024/05/01　09:30:15", std::move(destName), std::move(address), std::move(caller),
+            DeliveryMode::MailerWithBody, std::move(memo)};
+}
+
+// One record whose caller is the text, its other fields empty.
 TEST(SentSearch, FoldsLetterCaseAsTheCallerBoxAndTakesKanaAsTyped)
 {
     const struct {
@@ -35,14 +42,9 @@ TEST(SentSearch, FoldsLetterCaseAsTheCallerBoxAndTakesKanaAsTyped)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " / " + c.search);
-        EXPECT_EQ(ContainsIgnoringCase(c.text, c.search), c.found);
+        const SentFilter filter({Record(c.text, "", "", "")});
+        EXPECT_EQ(filter.Matching(c.search), c.found ? std::vector<std::size_t>{0} : std::vector<std::size_t>{});
     }
-}
-
-SentRecord Record(std::string caller, std::string destName, std::string address, std::string memo)
-{
-    return {"　2024/05/01　09:30:15", std::move(destName), std::move(address), std::move(caller),
-            DeliveryMode::MailerWithBody, std::move(memo)};
 }
 
 TEST(SentFilter, MatchesTheCallerTheDestinationAndTheMemoInTheRecordsOrder)
