@@ -233,15 +233,17 @@ TEST_F(CPelmorDlgTest, EachModeHandsTheMemoOn)
     }
 }
 
+// A refused send hands nothing on and records nothing.
 TEST_F(CPelmorDlgTest, RefusalsShowTheirMessageAndHandNothingOn)
 {
     const struct {
-        const char* caller;
+        std::string caller;
         int reason; // 0: none ticked
         const char* message;
     } cases[] = {
         {"", IDC_PHONE_CALLED, "相手先が入力されていません"},
         {"鈴木", 0, "電話または来訪にチェックがありません"},
+        {"山" + std::string(99, 'x'), IDC_PHONE_CALLED, "100 文字以内で入力してください。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -253,6 +255,7 @@ TEST_F(CPelmorDlgTest, RefusalsShowTheirMessageAndHandNothingOn)
         Driver(w)->UserClick(IDC_SEND);
         EXPECT_EQ(messages, (std::vector<std::string>{c.message}));
         EXPECT_TRUE(desktop.events.empty());
+        EXPECT_FALSE(fs::exists(File(kSentLogFileName)));
         w.Destroy();
     }
 }

@@ -97,32 +97,6 @@ TEST_F(SentRecordingTest, EveryDeliveryAppendsTheMemoWithItsHeader)
     }
 }
 
-TEST_F(SentRecordingTest, ARefusedSendRecordsNothing)
-{
-    const struct {
-        const char* what;
-        std::string caller;
-        bool reason;
-    } cases[] = {
-        {"no caller", "", true},
-        {"no reason", "鈴木", false},
-        {"a caller too long", "山" + std::string(99, 'x'), true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        messages.clear();
-        CPelmorDlg& w = Open();
-        w.SetText(IDC_CALLER, c.caller);
-        if (c.reason)
-            Driver(w)->UserClick(IDC_PHONE_CALLED);
-        Driver(w)->UserClick(IDC_SEND);
-        EXPECT_EQ(messages.size(), 1u);
-        EXPECT_TRUE(desktop.events.empty());
-        EXPECT_FALSE(fs::exists(Log()));
-        w.Destroy();
-    }
-}
-
 // KeepSent=0 stops the recording; the file that is there stays as it is.
 TEST_F(SentRecordingTest, KeepSentZeroRecordsNothingAndLeavesTheFile)
 {
