@@ -231,16 +231,16 @@ void CPelmorDlg::OnSend()
     RecordSent(SentRecordOf(Form, DestList, memo));
 }
 
-void CPelmorDlg::RecordSent(const SentRecord& record)
+bool CPelmorDlg::RecordSent(const SentRecord& record)
 {
-    sent_.Append(record);
+    return sent_.Append(record);
 }
 
 // A kept memo handed on again, as 「伝　言」 hands a memo on: to the same
 // destination, with the delivery mode chosen now, and recorded with the
 // time of this sending as a memo's date line would have it now (the
 // clock's text).
-void CPelmorDlg::ResendMemo(const SentRecord& record)
+bool CPelmorDlg::ResendMemo(const SentRecord& record)
 {
     MemoForm form;
     form.CallerName = record.caller;
@@ -257,14 +257,12 @@ void CPelmorDlg::ResendMemo(const SentRecord& record)
     SentRecord again = record;
     again.sentAt = GetText(res::IDC_CLOCK);
     again.mode = form.DeliveryMode;
-    RecordSent(again);
+    return RecordSent(again);
 }
 
-// The records kept now, as many as KeepSent says.
 void CPelmorDlg::OnSentMemos()
 {
-    CSentDlg viewer(this, sent_.ReadNewestFirst(static_cast<std::size_t>(sent_.Keep())), sent_.Recording(),
-                    clipboard_, [this](const SentRecord& record) { ResendMemo(record); });
+    CSentDlg viewer(this, sent_, clipboard_, [this](const SentRecord& record) { return ResendMemo(record); });
     viewer.DoModal();
 }
 

@@ -69,12 +69,13 @@ public:
     // Appends a memo that was handed on to the record of sent memos, as
     // many as KeepSent says being kept. Silent: a record that cannot be
     // written (a read-only folder, a full disk) changes nothing of the
-    // delivery, which has been made by then.
-    void RecordSent(const SentRecord& record);
+    // delivery, which has been made by then. True when it was recorded.
+    bool RecordSent(const SentRecord& record);
     const SentLog& SentMemos() const { return sent_; }
     // Hands a kept memo on again to its destination with the current
-    // delivery mode, through the delivery of 「伝　言」, and records it.
-    void ResendMemo(const SentRecord& record);
+    // delivery mode, through the delivery of 「伝　言」, and records it;
+    // true when it was recorded.
+    bool ResendMemo(const SentRecord& record);
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;

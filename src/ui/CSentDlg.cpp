@@ -12,11 +12,10 @@ namespace pelmor {
 
 using namespace res;
 
-CSentDlg::CSentDlg(CDialog* owner, std::vector<SentRecord> records, bool recording, Clipboard& clipboard,
-                   Resend resend)
+CSentDlg::CSentDlg(CDialog* owner, const SentLog& log, Clipboard& clipboard, Resend resend)
     : CDialog(DialogTemplateOf(IDD_SENT), owner),
-      filter_(std::move(records)),
-      recording_(recording),
+      log_(log),
+      filter_({}),
       clipboard_(clipboard),
       resend_(std::move(resend))
 {
@@ -32,10 +31,16 @@ bool CSentDlg::OnInitDialog()
     ListInsertColumn(IDC_SENT_LIST, "日時", 170, ColumnAlign::Left);
     ListInsertColumn(IDC_SENT_LIST, "宛先", 150, ColumnAlign::Left);
     ListInsertColumn(IDC_SENT_LIST, "相手先", 170, ColumnAlign::Left);
-    if (!recording_)
+    if (!log_.Recording())
         SetText(IDC_SENT_STATE, LoadText(IDS_SENT_OFF));
+    ReadRecords();
     ShowMatching();
     return true;
+}
+
+void CSentDlg::ReadRecords()
+{
+    filter_ = SentFilter(log_.ReadNewestFirst(static_cast<std::size_t>(log_.Keep())));
 }
 
 void CSentDlg::ShowMatching()
@@ -85,10 +90,17 @@ const SentRecord* CSentDlg::SelectedOrWarn()
     return nullptr;
 }
 
+// A recorded re-send shows at the top, selected: it matches the search
+// as the memo it repeats does.
 void CSentDlg::OnResend()
 {
-    if (const SentRecord* record = SelectedOrWarn(); record && resend_)
-        resend_(*record);
+    const SentRecord* record = SelectedOrWarn();
+    if (!record || !resend_ || !resend_(*record))
+        return;
+    ReadRecords();
+    ShowMatching();
+    if (!shown_.empty())
+        ListSelectItem(IDC_SENT_LIST, 0);
 }
 
 void CSentDlg::OnCopy()

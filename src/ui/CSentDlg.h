@@ -5,6 +5,7 @@
 #include "framework/CDialog.h"
 #include "platform/Clipboard.h"
 #include "sent/SentFilter.h"
+#include "sent/SentLog.h"
 #include "sent/SentRecord.h"
 
 #include <cstddef>
@@ -16,12 +17,13 @@ namespace pelmor {
 
 class CSentDlg : public CDialog {
 public:
-    using Resend = std::function<void(const SentRecord&)>;
+    // Hands a record on again as the main window delivers; true when the
+    // re-send was recorded.
+    using Resend = std::function<bool(const SentRecord&)>;
 
-    // `records` newest first; `recording` false when nothing is recorded,
-    // which the window says. `resend` hands a record on again as the main
-    // window delivers.
-    CSentDlg(CDialog* owner, std::vector<SentRecord> records, bool recording, Clipboard& clipboard, Resend resend);
+    // Shows the records `log` keeps, newest first, and says so when it
+    // records nothing.
+    CSentDlg(CDialog* owner, const SentLog& log, Clipboard& clipboard, Resend resend);
 
 protected:
     bool OnInitDialog() override;
@@ -32,6 +34,8 @@ private:
     void OnResend();
     void OnCopy();
 
+    // The records the log keeps now.
+    void ReadRecords();
     // The rows of the records that match the search, in their order.
     void ShowMatching();
     // The index in the filter's records of the selected row's record, or
@@ -40,8 +44,8 @@ private:
     // The record of the selected row; null after the warning that asks for one.
     const SentRecord* SelectedOrWarn();
 
+    const SentLog& log_;
     SentFilter filter_;
-    bool recording_;
     Clipboard& clipboard_;
     Resend resend_;
     std::vector<std::size_t> shown_; // the record of each row

@@ -234,9 +234,13 @@ TEST_F(SentViewerTest, ResendHandsTheMemoOnAgainAsItWasSentAndRecordsIt)
         desktop.events.clear();
         messages.clear();
         Driver(*window)->UserClick(c.resentWith);
-        InViewer([](CDialog& viewer) {
+        InViewer([&](CDialog& viewer) {
             Driver(viewer)->UserSelectRow(IDC_SENT_LIST, 0);
             Driver(viewer)->UserClick(IDC_RESEND);
+            // The re-send shows at once, at the top and selected.
+            EXPECT_EQ(viewer.ListItemCount(IDC_SENT_LIST), 2);
+            EXPECT_EQ(viewer.ListSelectedItem(IDC_SENT_LIST), 0);
+            EXPECT_EQ(viewer.GetText(IDC_SENT_TEXT), original.memo);
         });
         EXPECT_EQ(Calls(desktop), sent);
         EXPECT_EQ(messages, sentMessages);
