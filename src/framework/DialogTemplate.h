@@ -51,6 +51,7 @@ constexpr std::uint32_t RightAlign = 1u << 16;
 constexpr std::uint32_t SingleSelection = 1u << 17; // list view
 constexpr std::uint32_t NoSortHeader = 1u << 18;    // list view headers are not buttons
 constexpr std::uint32_t ReadOnly = 1u << 19;        // an edit shows its text and lets it be copied
+constexpr std::uint32_t NamedAsWindow = 1u << 20;   // a screen reader names it by its window's title
 } // namespace style
 
 // Dialog window styles, as bits.
@@ -67,12 +68,19 @@ constexpr int kNoControlId = -1;
 constexpr int kIdOk = 1;
 constexpr int kIdCancel = 2;
 
+// A control's name for screen readers is, in this order: `name` when it
+// has one; its window's title (style::NamedAsWindow); the text of its
+// label, the static text right before it in the template (visible, or
+// hidden where the window shows none), for the controls without a text of
+// their own (edits, combo boxes, list views); else its own text. Windows
+// itself names an edit or a combo box by the static text before it.
 struct ControlTemplate {
     int id;
     ControlKind kind;
     std::string_view text;
     int x, y, cx, cy;
     std::uint32_t styles = 0;
+    std::string_view name = {};
 };
 
 struct DialogTemplate {

@@ -83,5 +83,13 @@ constexpr int IDS_SAVE_FAILED = 1400;
 constexpr int IDS_SENT = 1500;
 constexpr int IDS_SENT_OFF = 1501;
 constexpr int IDS_SELECT_SENT = 1502;
+// The controls' names for screen readers (res/ControlNames.h).
+constexpr int IDS_NAME_CALL_AGAIN_WHEN = 1600;
+constexpr int IDS_NAME_CALL_BACK_TEL = 1601;
+constexpr int IDS_NAME_VISIT_AGAIN_WHEN = 1602;
+constexpr int IDS_NAME_COME_PLACE = 1603;
+constexpr int IDS_NAME_BLACK_LIST = 1604;
+constexpr int IDS_NAME_SEND = 1605;
+constexpr int IDS_NAME_CLOCK = 1606;
 
 } // namespace pelmor::res

@@ -1,5 +1,6 @@
 #include "res/StringTable.h"
 
+#include "res/ControlNames.h"
 #include "res/ResourceIds.h"
 #include "text/TextPieces.h"
 
@@ -8,7 +9,7 @@
 namespace pelmor::res {
 namespace {
 
-constexpr std::array<StringEntry, 14> kStrings{{
+constexpr std::array<StringEntry, 21> kStrings{{
     {IDS_ABOUTBOX, "ペルモアのバージョン情報(&A)..."},
     {IDS_DONATIONS, "義援金リンク(&L)"},
     {IDS_SECTION_SETUP, "Setup"},
@@ -23,6 +24,13 @@ constexpr std::array<StringEntry, 14> kStrings{{
     {IDS_SENT, "送信控え(&H)..."},
     {IDS_SENT_OFF, "送信控えは記録しない設定です（KeepSent=0）"},
     {IDS_SELECT_SENT, "伝言を選択してください"},
+    {IDS_NAME_CALL_AGAIN_WHEN, kNameCallAgainWhen},
+    {IDS_NAME_CALL_BACK_TEL, kNameCallBackTel},
+    {IDS_NAME_VISIT_AGAIN_WHEN, kNameVisitAgainWhen},
+    {IDS_NAME_COME_PLACE, kNameComePlace},
+    {IDS_NAME_BLACK_LIST, kNameBlackList},
+    {IDS_NAME_SEND, kNameSend},
+    {IDS_NAME_CLOCK, kNameClock},
 }};
 
 } // namespace
