@@ -23,6 +23,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -130,8 +131,13 @@ void CheckWindow(const CDialog& dialog, std::set<QString>& seen)
     for (QWidget* stop : TabStops(window)) {
         SCOPED_TRACE(stop->objectName().toStdString());
         EXPECT_FALSE(HeardName(stop).isEmpty());
-        if (qobject_cast<QComboBox*>(stop)) {
+        if (auto* combo = qobject_cast<QComboBox*>(stop)) {
             EXPECT_EQ(LabelsOf(stop).size(), 1u) << "a combo box is named by its label";
+            // An editable box's edit field has the focus with it.
+            if (combo->lineEdit()) {
+                EXPECT_EQ(QAccessible::queryAccessibleInterface(combo->lineEdit())->text(QAccessible::Name),
+                          HeardName(combo));
+            }
         }
         if (auto* button = qobject_cast<QAbstractButton*>(stop); button && !inTable.count(stop)) {
             EXPECT_EQ(HeardName(stop), button->text());

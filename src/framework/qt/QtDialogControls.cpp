@@ -58,11 +58,18 @@ void QtDialogBackend::CreateControls(const DialogTemplate& dialog, const QFont& 
     // Each edit, combo box and list is the buddy of its label, hidden or
     // not: the label relation names it for screen readers (a combo box on
     // Qt is named by its current text, so it needs the relation). The
-    // labels have no '&', so a buddy adds no shortcut.
-    for (std::size_t i = 0; i < widgets_.size(); ++i)
-        if (const std::optional<std::size_t> label = LabelOf(templateControls_, i))
-            if (auto* labelWidget = qobject_cast<QLabel*>(widgets_[*label]))
-                labelWidget->setBuddy(widgets_[i]);
+    // labels have no '&', so a buddy adds no shortcut. The edit field of
+    // an editable combo box, which has the focus with the box, takes the
+    // label's text as its name.
+    for (std::size_t i = 0; i < widgets_.size(); ++i) {
+        const std::optional<std::size_t> label = LabelOf(templateControls_, i);
+        auto* labelWidget = label ? qobject_cast<QLabel*>(widgets_[*label]) : nullptr;
+        if (!labelWidget)
+            continue;
+        labelWidget->setBuddy(widgets_[i]);
+        if (auto* combo = qobject_cast<QComboBox*>(widgets_[i]); combo && combo->lineEdit())
+            combo->lineEdit()->setAccessibleName(labelWidget->text());
+    }
     NameControls();
 }
 
