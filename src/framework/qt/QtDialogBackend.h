@@ -19,6 +19,8 @@
 
 #include <map>
 #include <set>
+#include <span>
+#include <vector>
 
 class QFont;
 class QIcon;
@@ -102,6 +104,7 @@ private:
     // The controls.
     void CreateControls(const DialogTemplate& dialog, const QFont& font);
     QWidget* CreateControl(const ControlTemplate& control, const QFont& font);
+    void NameControls();
     QWidget* Widget(int id) const;
     template <typename T>
     T* As(int id) const { return dynamic_cast<T*>(Widget(id)); }
@@ -115,6 +118,10 @@ private:
     QMenu* menu_;
     BaseUnits base_{};
     std::map<int, QWidget*> controls_;
+    // The template's controls and their widgets, index for index, for the
+    // names that screen readers hear.
+    std::span<const ControlTemplate> templateControls_;
+    std::vector<QWidget*> widgets_;
     std::map<int, QTimer*> timers_;
     std::set<int> selectionPending_;    // lists whose selection report is queued
     QMessageBox* warning_ = nullptr;    // the warning box while it is open

@@ -2,6 +2,7 @@
 // units of the dialog font), and what the program reads and writes of them.
 #include "framework/qt/QtDialogBackend.h"
 
+#include "framework/AccessibleName.h"
 #include "framework/qt/QtLinkColour.h"
 #include "framework/qt/QtText.h"
 
@@ -40,14 +41,52 @@ void QtDialogBackend::CreateControls(const DialogTemplate& dialog, const QFont& 
         widget->setEnabled(!(control.styles & style::Disabled));
         if (!(control.styles & style::TabStop))
             widget->setFocusPolicy(static_cast<Qt::FocusPolicy>(widget->focusPolicy() & ~Qt::TabFocus));
-        if (control.id != kNoControlId)
+        if (control.id != kNoControlId) {
             controls_[control.id] = widget;
+            // Its number, for a look at the widget tree (tests, tools).
+            widget->setObjectName(QString::number(control.id));
+        }
         if (control.kind == ControlKind::GroupBox) {
             // Windows group boxes are drawn behind their neighbours and take
             // no clicks.
             widget->setAttribute(Qt::WA_TransparentForMouseEvents);
             widget->lower();
         }
+        widgets_.push_back(widget);
+    }
+    templateControls_ = dialog.controls;
+    // Each edit, combo box and list is the buddy of its label, hidden or
+    // not: the label relation names it for screen readers (a combo box on
+    // Qt is named by its current text, so it needs the relation). The
+    // labels have no '&', so a buddy adds no shortcut. The edit field of
+    // an editable combo box, which has the focus with the box, takes the
+    // label's text as its name.
+    for (std::size_t i = 0; i < widgets_.size(); ++i) {
+        const std::optional<std::size_t> label = LabelOf(templateControls_, i);
+        auto* labelWidget = label ? qobject_cast<QLabel*>(widgets_[*label]) : nullptr;
+        if (!labelWidget)
+            continue;
+        labelWidget->setBuddy(widgets_[i]);
+        if (auto* combo = qobject_cast<QComboBox*>(widgets_[i]); combo && combo->lineEdit())
+            combo->lineEdit()->setAccessibleName(labelWidget->text());
+    }
+    NameControls();
+}
+
+// The names that neither a label nor the control's own text gives: a name
+// of the control's own, or its window's title, which SetTitle renames
+// again. A static text with a name of its own (the clock) carries its
+// changing text as its description.
+void QtDialogBackend::NameControls()
+{
+    const std::string title = Title();
+    for (std::size_t i = 0; i < widgets_.size(); ++i) {
+        const ControlTemplate& control = templateControls_[i];
+        if (control.name.empty() && !(control.styles & style::NamedAsWindow))
+            continue;
+        widgets_[i]->setAccessibleName(ToQString(AccessibleNameOf(templateControls_, i, title)));
+        if (auto* label = qobject_cast<QLabel*>(widgets_[i]); label && !control.name.empty())
+            label->setAccessibleDescription(label->text());
     }
 }
 
@@ -233,6 +272,8 @@ void QtDialogBackend::SetText(int id, std::string_view text)
             combo->setEditText(value);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(value);
+        if (!label->accessibleName().isEmpty())
+            label->setAccessibleDescription(value);
         FitOneLineLabel(label);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(value);
@@ -423,6 +464,10 @@ void QtDialogBackend::MakeLink(int id)
     KeepLinkColourReadable(*label);
     label->setCursor(Qt::PointingHandCursor);
     label->setProperty("pelmorLink", true);
+    // The Tab key reaches it (after the controls before it in the template,
+    // as the focus chain follows the order of creation) and Enter or Space
+    // opens it (QtDialogManager.cpp); a click leaves the focus where it is.
+    label->setFocusPolicy(Qt::TabFocus);
 }
 
 bool QtDialogBackend::IsLink(const QWidget* widget)

@@ -14,7 +14,8 @@
 //   below the rows it first clears the selection, as the Windows list view
 //   does.
 // - A link label reports a click when the mouse button is released over it
-//   (a notifying static control).
+//   (a notifying static control), and when Enter or Space is pressed while
+//   it has the focus (the Tab key gives it the focus).
 // The tab order is the template's order, as Windows has it: the controls
 // are created in that order and only tab stops take the Tab key
 // (QtDialogControls.cpp).
@@ -40,6 +41,11 @@ bool QtDialogBackend::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (IsLink(widget) && widget->hasFocus() && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space)) {
+            Report(IdOf(widget), ControlEvent::Clicked);
+            return true;
+        }
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
             return events_.KeyPressed(Key::Enter);
         if (key->key() == Qt::Key_Escape)

@@ -115,6 +115,7 @@ QtDialogBackend::~QtDialogBackend()
 void QtDialogBackend::SetTitle(std::string_view title)
 {
     window_->setWindowTitle(ToQString(title));
+    NameControls();
 }
 
 std::string QtDialogBackend::Title() const
