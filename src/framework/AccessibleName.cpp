@@ -23,7 +23,8 @@ bool HasOwnText(ControlKind kind)
 
 std::optional<std::size_t> LabelOf(std::span<const ControlTemplate> controls, std::size_t index)
 {
-    if (index == 0 || index >= controls.size() || HasOwnText(controls[index].kind))
+    if (index == 0 || index >= controls.size() || HasOwnText(controls[index].kind) ||
+        (controls[index].styles & style::Hidden))
         return std::nullopt;
     if (controls[index - 1].kind != ControlKind::Label)
         return std::nullopt;

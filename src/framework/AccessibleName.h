@@ -14,7 +14,8 @@ namespace pelmor {
 // The index of the label of control `index`: the static text right before
 // it in `controls`, for a control without a text of its own (an edit, a
 // combo box, a list view, a date or time picker). None for other controls,
-// or when the control before is no static text.
+// for a hidden one (the window never shows it, so nothing should point a
+// screen reader at it), or when the control before is no static text.
 std::optional<std::size_t> LabelOf(std::span<const ControlTemplate> controls, std::size_t index);
 
 // The name of control `index` for screen readers, its window's title being

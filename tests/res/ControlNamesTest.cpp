@@ -178,5 +178,17 @@ TEST(ControlNames, WindowsFindsEachFieldsOwnLabelInTheTemplateOrder)
         [](const ControlTemplate& control) { return Focusable(control) && IsEditOrCombo(control.kind); });
 }
 
+// The main window's hidden pickers stand after 様へ and the clock: no
+// label of the window may name a control that it never shows.
+TEST(ControlNames, NoLabelNamesAHiddenControl)
+{
+    for (const DialogTemplate& dialog : AllDialogTemplates())
+        for (std::size_t index = 0; index < dialog.controls.size(); ++index)
+            if (dialog.controls[index].styles & style::Hidden) {
+                EXPECT_EQ(LabelOf(dialog.controls, index), std::nullopt)
+                    << "window " << dialog.id << ", control " << dialog.controls[index].id;
+            }
+}
+
 } // namespace
 } // namespace pelmor
