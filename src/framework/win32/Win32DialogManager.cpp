@@ -168,6 +168,11 @@ INT_PTR Win32DialogBackend::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
     case WM_CLOSE:
         events_.CloseRequested();
         return TRUE;
+    case WM_SETTINGCHANGE:
+        // A screen reader that starts while the window is open.
+        if (wParam == SPI_SETSCREENREADER)
+            AnnotateForScreenReader();
+        return FALSE;
     case WM_QUERYENDSESSION:
         SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, TRUE);
         return TRUE;
