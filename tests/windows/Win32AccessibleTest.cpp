@@ -1,13 +1,19 @@
 // What a screen reader hears of the Windows program: the names Active
 // Accessibility gives the controls, from the window order and from the
-// annotations made while a screen reader runs.
+// annotations made while a screen reader runs, and the About box's
+// address reached from the keyboard.
 #include "framework/CDialog.h"
 #include "framework/GuiApplication.h"
 #include "framework/win32/Win32AccessibleNames.h"
 #include "framework/win32/Win32DialogBackend.h"
 #include "platform/win32/WideText.h"
 #include "res/Dialogs.h"
+#include "res/MakerInfo.h"
 #include "res/ResourceIds.h"
+#include "ui/CAboutDlg.h"
+
+#include "Driver.h"
+#include "RecordingServices.h"
 
 #include <gtest/gtest.h>
 
@@ -312,6 +318,45 @@ TEST_F(Win32AnnotationTest, WindowsAreAnnotatedOnlyOnceAScreenReaderRuns)
     EXPECT_EQ(services.calls, calls);
     dialog.Destroy();
     EXPECT_TRUE(services.names.empty());
+}
+
+// A key pressed in the window, through the message loop's key path.
+void PressKey(const CDialog& dialog, WPARAM key)
+{
+    HWND target = GetFocus();
+    if (!target || !IsChild(WindowOf(dialog), target))
+        target = WindowOf(dialog);
+    const auto scan = static_cast<LPARAM>(MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC));
+    PostMessageW(target, WM_KEYDOWN, key, 1 | (scan << 16));
+    ProcessPendingEvents();
+    PostMessageW(target, WM_KEYUP, key, 1 | (scan << 16) | (LPARAM{3} << 30));
+    ProcessPendingEvents();
+}
+
+// Tab reaches the address from OK and goes back; Enter and Space on it
+// open the page as a click does, and the box stays open.
+TEST(Win32AboutLink, TheKeyboardReachesTheAddressAndOpensIt)
+{
+    test::RecordingDesktop desktop;
+    CAboutDlg about(nullptr, desktop);
+    about.Create();
+    test::Driver(about)->UserFocus(kIdOk);
+    ASSERT_EQ(about.FocusedControl(), kIdOk);
+
+    PressKey(about, VK_TAB);
+    EXPECT_EQ(about.FocusedControl(), IDC_LINK);
+    PressKey(about, VK_RETURN);
+    PressKey(about, VK_SPACE);
+    const std::string page(kMakerPageUrl);
+    EXPECT_EQ(desktop.OpenedUrls(), (std::vector<std::string>{page, page}));
+    EXPECT_FALSE(about.HasEnded());
+
+    PressKey(about, VK_TAB);
+    EXPECT_EQ(about.FocusedControl(), kIdOk);
+    PressKey(about, VK_RETURN);
+    EXPECT_TRUE(about.HasEnded());
+    EXPECT_EQ(desktop.OpenedUrls().size(), 2u);
+    about.Destroy();
 }
 
 } // namespace
