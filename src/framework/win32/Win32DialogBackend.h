@@ -10,6 +10,8 @@
 //   Win32DialogManager.cpp   the dialog procedure and the message loop's
 //                            key path (Enter and Escape before
 //                            IsDialogMessage)
+//   Win32AccessibleNames.cpp names for screen readers that Windows does
+//                            not find itself, given while one runs
 // and, apart, in a library only the tests link:
 //   Win32TestDriver.cpp      what a person does (DialogTestDriver.h)
 
@@ -19,12 +21,16 @@
 #include <windows.h>
 
 #include <map>
+#include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace pelmor {
+
+class AccessibleAnnotations;
 
 // The controls' wide text converts by platform/win32/WideText.h: each
 // character that code page 932 cannot hold becomes one "?".
@@ -132,6 +138,9 @@ private:
     // A list view being filled does not redraw after each row.
     void HoldListRedraw(int id);
     void ResumeListRedraw() const;
+    // Names the controls for screen readers, directly, once one runs
+    // (Win32AccessibleNames.cpp).
+    void AnnotateForScreenReader();
 
     DialogEvents& events_;
     HWND hwnd_ = nullptr;
@@ -141,6 +150,8 @@ private:
     std::set<int> links_;
     std::map<int, int> timerPeriods_;  // the running timers, by id
     std::set<int> selectionPending_;  // lists whose selection report is posted
+    std::span<const ControlTemplate> templateControls_;  // the template's, which outlives the window
+    std::unique_ptr<AccessibleAnnotations> annotations_;  // while a screen reader runs
     HFONT linkFont_ = nullptr;
     HICON icon_ = nullptr;
     HICON smallIcon_ = nullptr;

@@ -359,13 +359,14 @@ void Win32DialogBackend::SetTime(int id, std::int64_t seconds)
 }
 
 // A notifying static, blue (WM_CTLCOLORSTATIC) and underlined, with the
-// hand cursor (WM_SETCURSOR).
+// hand cursor (WM_SETCURSOR). It is a tab stop too, so that the keyboard
+// reaches it: Enter or Space opens it there (PreTranslate).
 void Win32DialogBackend::MakeLink(int id)
 {
     HWND label = Control(id);
     if (!label || KindOf(id) != ControlKind::Label)
         return;
-    SetWindowLongPtrW(label, GWL_STYLE, GetWindowLongPtrW(label, GWL_STYLE) | SS_NOTIFY);
+    SetWindowLongPtrW(label, GWL_STYLE, GetWindowLongPtrW(label, GWL_STYLE) | SS_NOTIFY | WS_TABSTOP);
     LOGFONTW font{};
     auto current = reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0));
     // Every label of a dialog has the dialog's font: one underlined copy

@@ -4,7 +4,8 @@
 // - Enter and Escape go to the dialog before IsDialogMessage (which would
 //   press a default button or send IDCANCEL); a key the dialog does not
 //   consume goes on, so a multi-line edit (ES_WANTRETURN) gets its line
-//   break. While a combo box's list is open, the box keeps the keys.
+//   break. While a combo box's list is open, the box keeps the keys. Enter
+//   and Space on a focused link click it.
 // - WM_CLOSE is reported once as a close request and never reaches
 //   DefDlgProc, which would send IDCANCEL.
 // - WM_INITDIALOG returns FALSE: CDialog places the first focus.
@@ -39,11 +40,16 @@ Win32DialogBackend* Win32DialogBackend::Of(HWND window)
 
 bool Win32DialogBackend::PreTranslate(const MSG& msg)
 {
-    if (msg.message != WM_KEYDOWN || (msg.wParam != VK_RETURN && msg.wParam != VK_ESCAPE))
-        return false;
-    if (!IsWindowEnabled(hwnd_))
+    if (msg.message != WM_KEYDOWN || !IsWindowEnabled(hwnd_))
         return false;
     const int focused = IdOf(GetFocus());
+    // A focused link opens as a click opens it.
+    if ((msg.wParam == VK_RETURN || msg.wParam == VK_SPACE) && links_.count(focused)) {
+        events_.ControlEventHappened(focused, ControlEvent::Clicked);
+        return true;
+    }
+    if (msg.wParam != VK_RETURN && msg.wParam != VK_ESCAPE)
+        return false;
     if (IsKind(focused, {ControlKind::DropDownCombo, ControlKind::DropListCombo}) &&
         SendMessageW(Control(focused), CB_GETDROPPEDSTATE, 0, 0))
         return false;
@@ -168,6 +174,11 @@ INT_PTR Win32DialogBackend::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
     case WM_CLOSE:
         events_.CloseRequested();
         return TRUE;
+    case WM_SETTINGCHANGE:
+        // A screen reader that starts while the window is open.
+        if (wParam == SPI_SETSCREENREADER)
+            AnnotateForScreenReader();
+        return FALSE;
     case WM_QUERYENDSESSION:
         SetWindowLongPtrW(hwnd_, DWLP_MSGRESULT, TRUE);
         return TRUE;

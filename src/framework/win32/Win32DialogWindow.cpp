@@ -2,6 +2,7 @@
 // from the program's template, the dialog created hidden from it, moved,
 // shown once, its window menu, the modal run, timers and the warning box.
 #include "framework/win32/Win32DialogBackend.h"
+#include "framework/win32/Win32AccessibleNames.h"
 #include "platform/FilePath.h"
 
 #include <commctrl.h>
@@ -145,7 +146,7 @@ Rect ToRect(const RECT& r)
 } // namespace
 
 Win32DialogBackend::Win32DialogBackend(const DialogTemplate& dialog, DialogEvents& events, Win32DialogBackend* owner)
-    : events_(events), owner_(owner ? owner->Window() : nullptr)
+    : events_(events), owner_(owner ? owner->Window() : nullptr), templateControls_(dialog.controls)
 {
     // By id; of two controls with one id the later one's kind counts.
     for (const ControlTemplate& control : dialog.controls)
@@ -161,8 +162,10 @@ Win32DialogBackend::Win32DialogBackend(const DialogTemplate& dialog, DialogEvent
     const std::vector<DWORD> memory = BuildTemplate(dialog);
     hwnd_ = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(memory.data()),
                                        owner_, &Win32DialogBackend::DialogProc, reinterpret_cast<LPARAM>(this));
-    if (hwnd_)
+    if (hwnd_) {
         SetUpControls(dialog);
+        AnnotateForScreenReader();
+    }
 }
 
 Win32DialogBackend::~Win32DialogBackend()
@@ -171,6 +174,7 @@ Win32DialogBackend::~Win32DialogBackend()
         // Reports stop here: the dialog procedure forgets this object first.
         SetWindowLongPtrW(hwnd_, DWLP_USER, 0);
         OpenDialogs().erase(hwnd_);
+        annotations_.reset();
         if (running_ && owner_)
             EnableWindow(owner_, TRUE);
         DestroyWindow(hwnd_);
@@ -182,6 +186,8 @@ Win32DialogBackend::~Win32DialogBackend()
 void Win32DialogBackend::SetTitle(std::string_view title)
 {
     SetWindowTextW(hwnd_, Cp932ToWide(title).c_str());
+    if (annotations_)
+        annotations_->Retitle();
 }
 
 std::string Win32DialogBackend::Title() const

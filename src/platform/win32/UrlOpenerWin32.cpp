@@ -1,5 +1,6 @@
 #include "platform/UrlOpener.h"
 
+#include "platform/win32/SystemLibrary.h"
 #include "platform/win32/WideText.h"
 
 #include <string>
@@ -19,24 +20,6 @@ namespace {
 // 2,000 characters at most. 900 keeps clear of both, with a margin for
 // other Wine versions. (Measured with tests/windows/measure-shell-url-limit.sh.)
 constexpr std::size_t kMaxShellUrlLength = 900;
-
-template <typename Function> Function SystemFunction(const wchar_t* library, const char* name)
-{
-    // From the system folder only, never from the program's or the
-    // current folder (by full path: Windows 7 without its 2011 update has
-    // no LOAD_LIBRARY_SEARCH_SYSTEM32).
-    wchar_t folder[MAX_PATH];
-    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH)
-        return nullptr;
-    const std::wstring path = std::wstring(folder, length) + L"\\" + library;
-    HMODULE module = LoadLibraryW(path.c_str());
-    if (!module)
-        return nullptr;
-    // Through void (*)(), the one function pointer type the compiler lets
-    // stand for any other.
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-}
 
 // The shell and COM, which the shell may use to start a handler, are
 // loaded at the first hand-off, not at start: under Wine loading them
