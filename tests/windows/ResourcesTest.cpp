@@ -417,6 +417,22 @@ TEST(Resources, ManifestAsksForCommonControls6AsInvoker)
     EXPECT_EQ(names, std::vector<std::wstring>{L"#1"});
 }
 
+// Per-monitor aware where Windows knows it (10, 1703 and later), aware of
+// the primary screen's scale before then: never stretched as a bitmap.
+TEST(Resources, ManifestDeclaresTheDisplayScaleAwareness)
+{
+    const std::vector<unsigned char> bytes = ResourceBytes(RT_MANIFEST, MAKEINTRESOURCEW(1), kEnglishUs);
+    const std::string text(bytes.begin(), bytes.end());
+    const std::string settings = R"(<application xmlns="urn:schemas-microsoft-com:asm.v3">)"
+                                 "\n    <windowsSettings>\n"
+                                 R"(      <dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">)"
+                                 "true</dpiAware>\n"
+                                 R"(      <dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">)"
+                                 "PerMonitorV2</dpiAwareness>\n"
+                                 "    </windowsSettings>\n  </application>";
+    EXPECT_NE(text.find(settings), std::string::npos) << text;
+}
+
 std::wstring VersionString(const std::vector<unsigned char>& info, const std::wstring& key)
 {
     void* value = nullptr;

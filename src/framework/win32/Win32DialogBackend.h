@@ -12,6 +12,9 @@
 //                            IsDialogMessage)
 //   Win32AccessibleNames.cpp names for screen readers that Windows does
 //                            not find itself, given while one runs
+//   Win32Dpi.cpp             the display scale: what is given in pixels,
+//                            at the window's scale and again when it
+//                            changes
 // and, apart, in a library only the tests link:
 //   Win32TestDriver.cpp      what a person does (DialogTestDriver.h)
 
@@ -114,6 +117,9 @@ private:
     // report of SelectionMoved.
     static constexpr UINT kResumeListRedraw = WM_APP + 2;
     static constexpr UINT kSelectionMoved = WM_APP + 3;
+    // Once the dialog manager has rescaled the window for a new display
+    // scale (wParam: its dots per inch): what is ours follows.
+    static constexpr UINT kDpiChanged = WM_APP + 4;
 
     static std::map<HWND, Win32DialogBackend*>& OpenDialogs();  // the UI thread's, by window
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -141,6 +147,12 @@ private:
     // Names the controls for screen readers, directly, once one runs
     // (Win32AccessibleNames.cpp).
     void AnnotateForScreenReader();
+    // The display scale (Win32Dpi.cpp): the program's icon in the window's
+    // title and in the template's icon controls at the window's scale, and
+    // what is given in pixels made anew at a new scale.
+    void LoadWindowIcons();
+    void LoadControlIcons();
+    void RescaleForDpi(UINT dpi);
 
     DialogEvents& events_;
     HWND hwnd_ = nullptr;
@@ -155,6 +167,8 @@ private:
     HFONT linkFont_ = nullptr;
     HICON icon_ = nullptr;
     HICON smallIcon_ = nullptr;
+    HICON controlIcon_ = nullptr;   // the icon controls' picture
+    UINT dpi_ = 96;                 // the window's dots per inch
     HWND lastFocus_ = nullptr;      // the focus to give back on activation
     WPARAM sysCommandWParam_ = 0;   // the WM_SYSCOMMAND being reported
     LPARAM sysCommandLParam_ = 0;

@@ -1,6 +1,7 @@
 // The Win32 back end's controls: what the program reads and writes of
 // them, in the messages of each Windows control.
 #include "framework/win32/Win32DialogBackend.h"
+#include "framework/win32/Win32Dpi.h"
 
 #include <commctrl.h>
 
@@ -33,15 +34,7 @@ void Win32DialogBackend::SetUpControls(const DialogTemplate& dialog)
                          LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
         }
     }
-    // The program's icon, where the template has one and the program too.
-    if (HICON icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kProgramIconId)))
-        for (HWND child = GetWindow(hwnd_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-            if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
-                wchar_t cls[16] = {};
-                GetClassNameW(child, cls, 16);
-                if (lstrcmpiW(cls, L"Static") == 0)
-                    SendMessageW(child, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
-            }
+    LoadControlIcons();
 }
 
 // Each control's window is looked up once: under Wine every GetDlgItem is a
@@ -232,7 +225,7 @@ void Win32DialogBackend::ListAddColumn(int id, std::string_view header, int widt
     LVCOLUMNW column{};
     column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
     column.fmt = align == ColumnAlign::Center ? LVCFMT_CENTER : LVCFMT_LEFT;
-    column.cx = widthPixels;
+    column.cx = win32::ScaleToDpi(widthPixels, dpi_);
     column.pszText = text.data();
     const int index = ListColumnCount(id);
     SendMessageW(Control(id), LVM_INSERTCOLUMNW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&column));

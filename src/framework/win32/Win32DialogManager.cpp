@@ -19,6 +19,7 @@
 //   cancelled and the main window's settings saved. Each top-level window
 //   gets the message; the first one does it for all.
 #include "framework/win32/Win32DialogBackend.h"
+#include "framework/win32/Win32Dpi.h"
 
 #include <commctrl.h>
 
@@ -97,6 +98,7 @@ INT_PTR CALLBACK Win32DialogBackend::DialogProc(HWND hwnd, UINT message, WPARAM 
         auto* self = reinterpret_cast<Win32DialogBackend*>(lParam);
         self->hwnd_ = hwnd;
         self->KeepControlHandles();
+        self->dpi_ = win32::WindowDpi(hwnd);
         SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
         OpenDialogs()[hwnd] = self;
         return FALSE;
@@ -115,9 +117,10 @@ bool Win32DialogBackend::PaintMinimized()
     SendMessageW(hwnd_, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
     RECT client;
     GetClientRect(hwnd_, &client);
-    const int x = (client.right - client.left - GetSystemMetrics(SM_CXICON) + 1) / 2;
-    const int y = (client.bottom - client.top - GetSystemMetrics(SM_CYICON) + 1) / 2;
-    DrawIcon(dc, x, y, icon_);
+    const int size = win32::IconSize(false, dpi_);
+    const int x = (client.right - client.left - size + 1) / 2;
+    const int y = (client.bottom - client.top - size + 1) / 2;
+    DrawIconEx(dc, x, y, icon_, size, size, 0, nullptr, DI_NORMAL);
     EndPaint(hwnd_, &paint);
     return true;
 }
@@ -230,6 +233,14 @@ INT_PTR Win32DialogBackend::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
         return reinterpret_cast<INT_PTR>(icon_);
     case kResumeListRedraw:
         ResumeListRedraw();
+        return TRUE;
+    // The dialog manager rescales the window and its template's controls
+    // (the default handling); the rest follows once it has.
+    case win32::kWmDpiChanged:
+        PostMessageW(hwnd_, kDpiChanged, LOWORD(wParam), 0);
+        return FALSE;
+    case kDpiChanged:
+        RescaleForDpi(static_cast<UINT>(wParam));
         return TRUE;
     default:
         return FALSE;

@@ -124,12 +124,6 @@ std::vector<DWORD> BuildTemplate(const DialogTemplate& dialog)
     return w.Aligned();
 }
 
-HICON LoadProgramIcon(int size)
-{
-    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kProgramIconId), IMAGE_ICON, size,
-                                         size, LR_DEFAULTCOLOR | LR_SHARED));
-}
-
 // The program's name: the executable's file name without its extension.
 std::wstring ProgramName()
 {
@@ -181,6 +175,10 @@ Win32DialogBackend::~Win32DialogBackend()
     }
     if (linkFont_)
         DeleteObject(linkFont_);
+    // The icons outlive the windows that showed them.
+    for (HICON icon : {icon_, smallIcon_, controlIcon_})
+        if (icon)
+            DestroyIcon(icon);
 }
 
 void Win32DialogBackend::SetTitle(std::string_view title)
@@ -233,12 +231,7 @@ Rect Win32DialogBackend::ClientRect() const
 
 void Win32DialogBackend::SetWindowIcon()
 {
-    icon_ = LoadProgramIcon(GetSystemMetrics(SM_CXICON));
-    smallIcon_ = LoadProgramIcon(GetSystemMetrics(SM_CXSMICON));
-    if (icon_)
-        SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
-    if (smallIcon_)
-        SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+    LoadWindowIcons();
 }
 
 void Win32DialogBackend::AppendSystemMenuSeparator()

@@ -117,7 +117,12 @@ std::string VersionText(std::string_view separator)
     return out;
 }
 
-// The assembly's version is the version block's four numbers.
+// The assembly's version is the version block's four numbers. The program
+// scales itself to each monitor's display scale (PerMonitorV2, Windows 10
+// 1703 and later: the dialog manager rescales the dialogs when a window
+// moves to a monitor of another scale); older Windows reads dpiAware
+// only and scales every window to the primary screen's. Without either,
+// Windows would stretch the windows as bitmaps, blurred.
 constexpr std::string_view kManifest =
     R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 <assembly xmlns="urn:schemas-microsoft-com:asm.v1" manifestVersion="1.0">
@@ -128,6 +133,12 @@ constexpr std::string_view kManifest =
       <assemblyIdentity type="win32" name="Microsoft.Windows.Common-Controls" version="6.0.0.0" processorArchitecture="X86" publicKeyToken="6595b64144ccf1df" language="*"/>
     </dependentAssembly>
   </dependency>
+  <application xmlns="urn:schemas-microsoft-com:asm.v3">
+    <windowsSettings>
+      <dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true</dpiAware>
+      <dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">PerMonitorV2</dpiAwareness>
+    </windowsSettings>
+  </application>
   <trustInfo xmlns="urn:schemas-microsoft-com:asm.v3">
     <security>
       <requestedPrivileges>
