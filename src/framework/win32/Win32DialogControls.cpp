@@ -235,15 +235,16 @@ void Win32DialogBackend::ListAddColumn(int id, std::string_view header, int widt
     column.cx = widthPixels;
     column.pszText = text.data();
     const int index = ListColumnCount(id);
-    SendMessageW(Control(id), LVM_INSERTCOLUMNW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&column));
+    if (SendMessageW(Control(id), LVM_INSERTCOLUMNW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&column)) >= 0)
+        listColumns_[id] = index + 1;
 }
 
+// Columns come only from ListAddColumn: counted there, so that a cell's
+// check costs no messages.
 int Win32DialogBackend::ListColumnCount(int id) const
 {
-    if (!IsKind(id, {ControlKind::ListView}))
-        return 0;
-    HWND header = reinterpret_cast<HWND>(SendMessageW(Control(id), LVM_GETHEADER, 0, 0));
-    return header ? static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
+    const auto it = listColumns_.find(id);
+    return it != listColumns_.end() ? it->second : 0;
 }
 
 void Win32DialogBackend::ListClear(int id)
