@@ -4,15 +4,18 @@
 
 #include "framework/qt/QtDialogFont.h"
 #include "framework/qt/QtFrameOnScreen.h"
+#include "framework/qt/QtIconPixels.h"
 #include "framework/qt/QtText.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QImage>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMoveEvent>
+#include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 
@@ -57,13 +60,15 @@ private:
 
 } // namespace
 
-// Made once, since each size is read from its image when it is added.
+// Made once, from the pixels the build decoded from the icon's images.
 const QIcon& ProgramIcon()
 {
     static const QIcon icon = [] {
         QIcon made;
-        for (const int size : {16, 32, 48})
-            made.addFile(QStringLiteral(":/pelmor/icon-%1.png").arg(size), QSize(size, size));
+        for (const IconPixels& pixels : ProgramIconPixels())
+            made.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(pixels.argb), pixels.width,
+                                                     pixels.height, pixels.width * 4,
+                                                     QImage::Format_ARGB32_Premultiplied)));
         return made;
     }();
     return icon;

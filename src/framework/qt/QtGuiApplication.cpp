@@ -24,7 +24,6 @@
 
 static void InitResources()
 {
-    Q_INIT_RESOURCE(pelmor_resources);
     Q_INIT_RESOURCE(pelmor_qt_conf);
 }
 

@@ -159,6 +159,7 @@ private:
     HWND owner_ = nullptr;
     std::vector<ControlEntry> controls_;  // in the order of their ids
     mutable std::set<int> listsHeld_;    // list views whose redraw is off
+    std::map<int, int> listColumns_;     // each list view's columns
     std::set<int> links_;
     std::map<int, int> timerPeriods_;  // the running timers, by id
     std::set<int> selectionPending_;  // lists whose selection report is posted

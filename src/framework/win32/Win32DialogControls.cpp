@@ -193,8 +193,9 @@ void Win32DialogBackend::ComboInsert(int id, int index, std::string_view text)
     HWND combo = Control(id);
     const std::wstring wide = Cp932ToWide(text);
     // Wine's list selects the first item put into an empty box; an insert
-    // selects nothing and keeps the edit text.
-    const bool wasEmpty = SendMessageW(combo, CB_GETCOUNT, 0, 0) == 0;
+    // selects nothing and keeps the edit text. Only an insert at the top
+    // can be into an empty box: the others need not ask.
+    const bool wasEmpty = index == 0 && SendMessageW(combo, CB_GETCOUNT, 0, 0) == 0;
     const std::wstring edit = wasEmpty ? WindowText(combo) : std::wstring();
     SendMessageW(combo, CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(wide.c_str()));
     if (wasEmpty && SendMessageW(combo, CB_GETCURSEL, 0, 0) != CB_ERR) {
@@ -228,15 +229,16 @@ void Win32DialogBackend::ListAddColumn(int id, std::string_view header, int widt
     column.cx = win32::ScaleToDpi(widthPixels, dpi_);
     column.pszText = text.data();
     const int index = ListColumnCount(id);
-    SendMessageW(Control(id), LVM_INSERTCOLUMNW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&column));
+    if (SendMessageW(Control(id), LVM_INSERTCOLUMNW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&column)) >= 0)
+        listColumns_[id] = index + 1;
 }
 
+// Columns come only from ListAddColumn: counted there, so that a cell's
+// check costs no messages.
 int Win32DialogBackend::ListColumnCount(int id) const
 {
-    if (!IsKind(id, {ControlKind::ListView}))
-        return 0;
-    HWND header = reinterpret_cast<HWND>(SendMessageW(Control(id), LVM_GETHEADER, 0, 0));
-    return header ? static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
+    const auto it = listColumns_.find(id);
+    return it != listColumns_.end() ? it->second : 0;
 }
 
 void Win32DialogBackend::ListClear(int id)
@@ -260,9 +262,10 @@ void Win32DialogBackend::ListInsertRow(int id, int row, std::string_view text)
     SendMessageW(Control(id), LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
 }
 
+// A row past the last one the list view refuses itself.
 void Win32DialogBackend::ListSetCell(int id, int row, int column, std::string_view text)
 {
-    if (row < 0 || row >= ListRowCount(id) || column < 0 || column >= ListColumnCount(id))
+    if (row < 0 || column < 0 || column >= ListColumnCount(id))
         return;
     std::wstring wide = Cp932ToWide(text);
     LVITEMW item{};
