@@ -4,18 +4,12 @@
 // too.
 #include "framework/win32/Win32Dpi.h"
 #include "framework/win32/Win32DialogBackend.h"
+#include "platform/win32/SystemLibrary.h"
 
 #include <commctrl.h>
 
 namespace pelmor::win32 {
 namespace {
-
-template <typename Function>
-Function User32Function(const char* name)
-{
-    HMODULE user32 = GetModuleHandleW(L"user32.dll");
-    return user32 ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user32, name))) : nullptr;
-}
 
 UINT ScreenDpi()
 {
@@ -31,7 +25,7 @@ UINT ScreenDpi()
 UINT WindowDpi(HWND window)
 {
     using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
-    static const auto getDpiForWindow = User32Function<GetDpiForWindowFunction>("GetDpiForWindow");
+    static const auto getDpiForWindow = SystemFunction<GetDpiForWindowFunction>(L"user32.dll", "GetDpiForWindow");
     if (getDpiForWindow && window)
         if (const UINT dpi = getDpiForWindow(window))
             return dpi;
@@ -47,7 +41,7 @@ int IconSize(bool smallIcon, UINT dpi)
 {
     const int metric = smallIcon ? SM_CXSMICON : SM_CXICON;
     using GetSystemMetricsForDpiFunction = int(WINAPI*)(int, UINT);
-    static const auto forDpi = User32Function<GetSystemMetricsForDpiFunction>("GetSystemMetricsForDpi");
+    static const auto forDpi = SystemFunction<GetSystemMetricsForDpiFunction>(L"user32.dll", "GetSystemMetricsForDpi");
     if (forDpi)
         if (const int size = forDpi(metric, dpi); size > 0)
             return size;
