@@ -6,6 +6,8 @@
 #include "res/Dialogs.h"
 #include "res/ResourceIds.h"
 
+#include "FieldLabels.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -140,36 +142,11 @@ TEST(ControlNames, OtherControlsKeepTheirOwnTexts)
         }
 }
 
-// The label Windows finds for each edit and combo box the keyboard
-// reaches, by its rule over the template's order. The detail edits' full
-// names are their own (the table above); their labels are the words beside
-// them.
-struct LabelCase {
-    int window;
-    int control;
-    std::string_view label;
-};
-
-constexpr LabelCase kLabels[] = {
-    {IDD_PELMOR_DIALOG, IDC_DEST, "宛先"},
-    {IDD_PELMOR_DIALOG, IDC_CALLER, "相手先"},
-    {IDD_PELMOR_DIALOG, IDC_CALL_AGAIN_WHEN, "いつ頃"},
-    {IDD_PELMOR_DIALOG, IDC_CALL_BACK_TEL, "TEL."},
-    {IDD_PELMOR_DIALOG, IDC_VISIT_AGAIN_WHEN, "いつ頃"},
-    {IDD_PELMOR_DIALOG, IDC_COME_PLACE, "場所"},
-    {IDD_PELMOR_DIALOG, IDC_MATTER, "用件"},
-    {IDD_INPUT_LIST, IDC_NAME_INPUT, "名称"},
-    {IDD_INPUT_DIST, IDC_DEST_NAME, "宛先名"},
-    {IDD_INPUT_DIST, IDC_DEST_ADDRESS, "E-mail"},
-    {IDD_SENT, IDC_SENT_SEARCH, "検索"},
-    {IDD_SENT, IDC_SENT_TEXT, "本文"},
-};
-
 TEST(ControlNames, WindowsFindsEachFieldsOwnLabelInTheTemplateOrder)
 {
     CheckEachCase(
-        kLabels,
-        [](const LabelCase& c, const DialogTemplate& dialog, std::size_t index) {
+        test::kFieldLabels,
+        [](const test::FieldLabel& c, const DialogTemplate& dialog, std::size_t index) {
             const std::optional<std::size_t> label = WindowsLabelOf(dialog.controls, index);
             EXPECT_EQ(label ? dialog.controls[*label].text : "(none)", c.label);
             // Both desktops name the field from the same label.

@@ -13,6 +13,7 @@
 #include "ui/CAboutDlg.h"
 
 #include "Driver.h"
+#include "FieldLabels.h"
 #include "RecordingServices.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,15 @@ std::string AccessibleNameOfWindow(HWND control)
     return text;
 }
 
+ControlKind ControlKindOf(const DialogTemplate& layout, int id)
+{
+    for (const ControlTemplate& control : layout.controls)
+        if (control.id == id)
+            return control.kind;
+    ADD_FAILURE() << "no control " << id;
+    return ControlKind::Label;
+}
+
 class Win32AccessibleNamesTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
@@ -74,28 +84,10 @@ protected:
 // the field as a visible one does.
 TEST_F(Win32AccessibleNamesTest, EachFieldIsNamedByTheLabelRightBeforeIt)
 {
-    const struct {
-        int dialog;
-        int control;
-        const char* label;
-        bool edit;
-    } cases[] = {
-        {IDD_PELMOR_DIALOG, IDC_DEST, "宛先", false},
-        {IDD_PELMOR_DIALOG, IDC_CALLER, "相手先", false},
-        {IDD_PELMOR_DIALOG, IDC_CALL_AGAIN_WHEN, "いつ頃", true},
-        {IDD_PELMOR_DIALOG, IDC_CALL_BACK_TEL, "TEL.", true},
-        {IDD_PELMOR_DIALOG, IDC_VISIT_AGAIN_WHEN, "いつ頃", true},
-        {IDD_PELMOR_DIALOG, IDC_COME_PLACE, "場所", true},
-        {IDD_PELMOR_DIALOG, IDC_MATTER, "用件", true},
-        {IDD_INPUT_LIST, IDC_NAME_INPUT, "名称", true},
-        {IDD_INPUT_DIST, IDC_DEST_NAME, "宛先名", true},
-        {IDD_INPUT_DIST, IDC_DEST_ADDRESS, "E-mail", true},
-        {IDD_SENT, IDC_SENT_SEARCH, "検索", true},
-        {IDD_SENT, IDC_SENT_TEXT, "本文", true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string("dialog ") + std::to_string(c.dialog) + ", control " + std::to_string(c.control));
-        CDialog dialog(DialogTemplateOf(c.dialog), nullptr);
+    for (const test::FieldLabel& c : test::kFieldLabels) {
+        SCOPED_TRACE(std::string("dialog ") + std::to_string(c.window) + ", control " + std::to_string(c.control));
+        const DialogTemplate& layout = DialogTemplateOf(c.window);
+        CDialog dialog(layout, nullptr);
         dialog.Create();
         HWND control = GetDlgItem(WindowOf(dialog), c.control);
         ASSERT_NE(control, nullptr);
@@ -103,7 +95,8 @@ TEST_F(Win32AccessibleNamesTest, EachFieldIsNamedByTheLabelRightBeforeIt)
         ASSERT_NE(before, nullptr);
         EXPECT_EQ(ClassOf(before), "Static");
         EXPECT_EQ(WideToCp932(WindowText(before)), c.label);
-        if (c.edit) {
+        const ControlKind kind = ControlKindOf(layout, c.control);
+        if (kind == ControlKind::Edit || kind == ControlKind::MultiLineEdit) {
             EXPECT_EQ(AccessibleNameOfWindow(control), c.label);
         }
         dialog.Destroy();
