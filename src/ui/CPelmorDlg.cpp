@@ -90,6 +90,8 @@ void CPelmorDlg::DoDataExchange(CDataExchange& dx)
 
 bool CPelmorDlg::OnInitDialog()
 {
+    // The form is written once, with the pickers at the time of opening.
+    SetPickersToNow();
     CDialog::OnInitDialog();
 
     AddSystemMenuEntries(settings_.ReadDonationsLink());
@@ -99,7 +101,6 @@ bool CPelmorDlg::OnInitDialog()
     SortByName = settings_.ReadSortByName();
     sent_.SetKeep(settings_.ReadKeepSent());
 
-    OnUpdateTimes();
     rules_.ResetReasons();
     rules_.SetDeliveryMode(deliveryMode);
 
@@ -188,10 +189,15 @@ void CPelmorDlg::OnTimer(int timerId)
     CDialog::OnTimer(timerId);
 }
 
-void CPelmorDlg::OnUpdateTimes()
+void CPelmorDlg::SetPickersToNow()
 {
     PickerDate = std::time(nullptr);
     PickerTime = PickerDate;
+}
+
+void CPelmorDlg::OnUpdateTimes()
+{
+    SetPickersToNow();
     WriteForm();
 }
 

@@ -111,6 +111,7 @@ private:
     // The clock: StampText and the label from the current time.
     void RefreshClock();
 
+    void SetPickersToNow();
     void OnUpdateTimes();
     void OnCallerKillFocus();
     void OnSend();

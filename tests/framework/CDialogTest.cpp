@@ -373,6 +373,7 @@ TEST(CDialogWindow, AnEditsChangesAndAListsSelectedRowAreTold)
     ViewerDialog dialog;
     dialog.Create();
     ProcessPendingEvents();
+    dialog.SetText(IDC_SEARCH, "");  // empty already: no change
     Driver(dialog)->UserType(IDC_SEARCH, "鈴木");
     dialog.SetText(IDC_SEARCH, "");
     Driver(dialog)->UserSelectRow(IDC_ROWS, 0);

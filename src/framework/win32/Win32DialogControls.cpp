@@ -121,6 +121,11 @@ void Win32DialogBackend::SetText(int id, std::string_view text)
     HWND control = Control(id);
     if (!control || KindOf(id) == ControlKind::DropListCombo)
         return;
+    // An empty control is not emptied again: nothing changes, so nothing is
+    // reported (as with Qt), and under Wine a combo box's text set costs
+    // over a millisecond, and the main window opens on an empty form.
+    if (text.empty() && GetWindowTextLengthW(control) == 0)
+        return;
     SetWindowTextW(control, Cp932ToWide(text).c_str());
 }
 

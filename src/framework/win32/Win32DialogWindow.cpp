@@ -270,7 +270,6 @@ void Win32DialogBackend::Show()
     ResumeListRedraw();
     ShowWindow(hwnd_, SW_SHOW);
     SetForegroundWindow(hwnd_);
-    BringWindowToTop(hwnd_);
 }
 
 // Our own modal loop: the owner is disabled meanwhile, every message goes

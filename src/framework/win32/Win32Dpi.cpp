@@ -8,6 +8,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 namespace pelmor::win32 {
 namespace {
 
@@ -96,6 +98,10 @@ void Win32DialogBackend::LoadWindowIcons()
 // control takes the icon's size.
 void Win32DialogBackend::LoadControlIcons()
 {
+    // Most windows have no icon control: their children are not walked.
+    if (std::none_of(templateControls_.begin(), templateControls_.end(),
+                     [](const ControlTemplate& control) { return control.kind == ControlKind::Icon; }))
+        return;
     HICON icon = nullptr;
     for (HWND child = GetWindow(hwnd_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         if (!IsIconControl(child))
