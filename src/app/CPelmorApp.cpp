@@ -48,10 +48,8 @@ int CPelmorApp::ExitInstance()
 // saving now.
 void CPelmorApp::RemoveSaveLeftovers() const
 {
-    for (const std::string_view list : {kWhiteListFileName, kBlackListFileName, kDestListFileName})
-        RemoveReplaceLeftovers(dataDirectory_ / list);
-    RemoveReplaceLeftovers(dataDirectory_ / kSentLogFileName);
-    RemoveReplaceLeftovers(SettingsPath);
+    RemoveReplaceLeftovers({dataDirectory_ / kWhiteListFileName, dataDirectory_ / kBlackListFileName,
+                            dataDirectory_ / kDestListFileName, dataDirectory_ / kSentLogFileName, SettingsPath});
 }
 
 } // namespace pelmor

@@ -4,10 +4,12 @@
 #include "platform/FilePath.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace pelmor {
 
@@ -67,15 +69,20 @@ constexpr std::string_view kReplaceTemporaryEnding = ".pelmor-tmp";
 // no save any more.
 constexpr int kReplaceLeftoverAgeMinutes = 10;
 
-// Removes what interrupted replacements of `path` left beside it: regular
-// files named as ReplaceFileAtomically names its new files, last written
-// longer ago than any save takes, and nothing else. A younger one may be
-// the save in flight of another copy (another desk on a shared folder).
-void RemoveReplaceLeftovers(const FilePath& path);
+// Removes what interrupted replacements of each of `paths` left beside it:
+// regular files named as ReplaceFileAtomically names its new files, last
+// written longer ago than any save takes, and nothing else. A younger one
+// may be the save in flight of another copy (another desk on a shared
+// folder). Each folder is read once, for all the files in it.
+void RemoveReplaceLeftovers(std::initializer_list<FilePath> paths);
 
 // True when `candidate` is a name that ReplaceFileAtomically gives its new
 // file for a file named `fileName`.
 bool IsReplaceTemporaryName(std::string_view candidate, std::string_view fileName);
+
+// The folders of `paths`, each once and in the order given, each with the
+// names of its files among them (for RemoveReplaceLeftovers).
+std::vector<std::pair<FilePath, std::vector<FilePath>>> FilesByFolder(std::initializer_list<FilePath> paths);
 
 // Whether anything stands at `path` (a file, a folder, a device). False
 // with `failed` set when the system cannot tell (no access to the folder).

@@ -26,4 +26,18 @@ bool IsReplaceTemporaryName(std::string_view candidate, std::string_view fileNam
     return std::all_of(random.begin(), random.end(), IsLetterOrDigit);
 }
 
+std::vector<std::pair<FilePath, std::vector<FilePath>>> FilesByFolder(std::initializer_list<FilePath> paths)
+{
+    std::vector<std::pair<FilePath, std::vector<FilePath>>> folders;
+    for (const FilePath& path : paths) {
+        const FilePath directory = path.has_parent_path() ? path.parent_path() : FilePath(".");
+        auto folder = std::find_if(folders.begin(), folders.end(),
+                                   [&](const auto& entry) { return entry.first.native() == directory.native(); });
+        if (folder == folders.end())
+            folder = folders.insert(folders.end(), {directory, {}});
+        folder->second.push_back(path.filename());
+    }
+    return folders;
+}
+
 } // namespace pelmor

@@ -353,7 +353,7 @@ TEST(RemoveReplaceLeftovers, RemovesOnlyOldLeftoversOfThatFile)
     expected.insert("PelmorWhite.lst.link01.pelmor-tmp");
 #endif
 
-    RemoveReplaceLeftovers(dir / "PelmorWhite.lst");
+    RemoveReplaceLeftovers({dir / "PelmorWhite.lst"});
 
     std::set<std::string> present;
     for (const auto& entry : fs::directory_iterator(dir.Path()))
@@ -364,7 +364,30 @@ TEST(RemoveReplaceLeftovers, RemovesOnlyOldLeftoversOfThatFile)
         EXPECT_EQ(ReadBytes(dir / name), "being written") << name;
 
     // A missing folder is no error.
-    RemoveReplaceLeftovers(dir / "missing" / "PelmorWhite.lst");
+    RemoveReplaceLeftovers({dir / "missing" / "PelmorWhite.lst"});
+}
+
+// One call for the files of two folders: each file's old leftovers go, in
+// its own folder only.
+TEST(RemoveReplaceLeftovers, TakesTheFilesOfSeveralFoldersAtOnce)
+{
+    TempDir dir;
+    fs::create_directory(dir / "settings");
+    const std::chrono::minutes eleven(11);
+    for (const char* name : {"PelmorWhite.lst.a1B2c3.pelmor-tmp", "PelmorDist.lst.a1B2c3.pelmor-tmp",
+                             "Pelmor.ini.a1B2c3.pelmor-tmp", "settings/Pelmor.ini.a1B2c3.pelmor-tmp",
+                             "settings/PelmorDist.lst.a1B2c3.pelmor-tmp"}) {
+        WriteBytes(dir / name, "partial");
+        ASSERT_TRUE(SetAge(dir / name, eleven));
+    }
+
+    RemoveReplaceLeftovers({dir / "PelmorWhite.lst", dir / "PelmorDist.lst", dir / "settings" / "Pelmor.ini"});
+
+    std::set<std::string> present;
+    for (const auto& entry : fs::recursive_directory_iterator(dir.Path()))
+        present.insert(fs::relative(entry.path(), dir.Path()).generic_string());
+    EXPECT_EQ(present, (std::set<std::string>{"Pelmor.ini.a1B2c3.pelmor-tmp", "settings",
+                                              "settings/PelmorDist.lst.a1B2c3.pelmor-tmp"}));
 }
 
 #ifndef _WIN32

@@ -1,29 +1,33 @@
 #include "platform/FileIo.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 namespace pelmor {
 
-void RemoveReplaceLeftovers(const std::filesystem::path& path)
+void RemoveReplaceLeftovers(std::initializer_list<FilePath> paths)
 {
     namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::path directory = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    const std::string fileName = path.filename().string();
     const fs::file_time_type oldest =
         fs::file_time_type::clock::now() - std::chrono::minutes(kReplaceLeftoverAgeMinutes);
-    for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
-        const fs::path& entry = it->path();
-        if (!IsReplaceTemporaryName(entry.filename().string(), fileName))
-            continue;
-        // A link or a folder of that name is nothing this program made.
-        std::error_code statError;
-        if (!fs::is_regular_file(fs::symlink_status(entry, statError)))
-            continue;
-        const fs::file_time_type written = fs::last_write_time(entry, statError);
-        if (!statError && written < oldest)
-            fs::remove(entry, statError);
+    for (const auto& [directory, fileNames] : FilesByFolder(paths)) {
+        std::error_code error;
+        for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+            const fs::path& entry = it->path();
+            const std::string name = entry.filename().string();
+            if (std::none_of(fileNames.begin(), fileNames.end(),
+                             [&](const FilePath& fileName) { return IsReplaceTemporaryName(name, fileName.string()); }))
+                continue;
+            // A link or a folder of that name is nothing this program made.
+            std::error_code statError;
+            if (!fs::is_regular_file(fs::symlink_status(entry, statError)))
+                continue;
+            const fs::file_time_type written = fs::last_write_time(entry, statError);
+            if (!statError && written < oldest)
+                fs::remove(entry, statError);
+        }
     }
 }
 

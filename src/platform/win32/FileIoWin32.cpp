@@ -40,14 +40,16 @@ private:
 
 // A regular file on a disk: not a pipe, a console or another device, and
 // not a folder (CreateFileW opens a folder only when asked, but a device
-// can still claim to be one).
+// can still claim to be one). The attributes alone are asked for:
+// GetFileInformationByHandle wants the volume's serial number too, which
+// under Wine is a round trip to its mount manager (some 1.5 ms a file).
 bool IsRegularFile(HANDLE file)
 {
     if (GetFileType(file) != FILE_TYPE_DISK)
         return false;
-    BY_HANDLE_FILE_INFORMATION info{};
-    return GetFileInformationByHandle(file, &info) != 0 &&
-           (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    FILE_ATTRIBUTE_TAG_INFO info{};
+    return GetFileInformationByHandleEx(file, FileAttributeTagInfo, &info, sizeof info) != 0 &&
+           (info.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 bool WriteAll(HANDLE file, std::string_view bytes)

@@ -1,6 +1,8 @@
 #include "platform/FileIo.h"
 
+#include <algorithm>
 #include <string>
+
 #include <windows.h>
 
 namespace pelmor {
@@ -29,30 +31,31 @@ ULONGLONG FileTimeValue(const FILETIME& time)
 
 } // namespace
 
-void RemoveReplaceLeftovers(const FilePath& path)
+void RemoveReplaceLeftovers(std::initializer_list<FilePath> paths)
 {
-    const FilePath directory = path.has_parent_path() ? path.parent_path() : FilePath(L".");
-    const std::wstring fileName = path.filename().native();
     FILETIME now{};
     GetSystemTimeAsFileTime(&now);
     // File times count 100 ns.
     const ULONGLONG age = ULONGLONG{kReplaceLeftoverAgeMinutes} * 60 * 10'000'000;
     const ULONGLONG oldest = FileTimeValue(now) - age;
 
-    WIN32_FIND_DATAW found{};
-    const HANDLE search = FindFirstFileW((directory / L"*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return;
-    do {
-        if (!IsTemporaryNameOf(found.cFileName, fileName))
+    for (const auto& [directory, fileNames] : FilesByFolder(paths)) {
+        WIN32_FIND_DATAW found{};
+        const HANDLE search = FindFirstFileW((directory / L"*").c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE)
             continue;
-        // A link or a folder of that name is nothing this program made.
-        if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0)
-            continue;
-        if (FileTimeValue(found.ftLastWriteTime) < oldest)
-            DeleteFileW((directory / found.cFileName).c_str());
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
+        do {
+            if (std::none_of(fileNames.begin(), fileNames.end(),
+                             [&](const FilePath& name) { return IsTemporaryNameOf(found.cFileName, name.native()); }))
+                continue;
+            // A link or a folder of that name is nothing this program made.
+            if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0)
+                continue;
+            if (FileTimeValue(found.ftLastWriteTime) < oldest)
+                DeleteFileW((directory / found.cFileName).c_str());
+        } while (FindNextFileW(search, &found));
+        FindClose(search);
+    }
 }
 
 } // namespace pelmor
