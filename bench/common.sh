@@ -55,17 +55,25 @@ figures_awk='
     for (i = 2; i <= n; i++) { t = v[i]; for (j = i - 1; j >= 1 && v[j] > t; j--) v[j + 1] = v[j]; v[j + 1] = t }
     return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
   }
-  function shown(x) { return sprintf(key ~ /_kb$/ ? "%d KiB" : "%.1f ms", x) }'
+  function shown(x) { return sprintf(key ~ /_kb$/ ? "%d KiB" : "%.1f ms", x) }
+  # quartile(V, N, Q): the value of rank ceil(Q * N) in V[1..N], sorted.
+  function quartile(v, n, q,   i, j, t, k) {
+    for (i = 2; i <= n; i++) { t = v[i]; for (j = i - 1; j >= 1 && v[j] > t; j--) v[j + 1] = v[j]; v[j + 1] = t }
+    k = int(q * n); if (k < q * n) k++; if (k < 1) k = 1
+    return v[k]
+  }'
 
 # run_rounds DIR RUNS: the arrays `pelmor`, `bare` and `empty` (the bare
 # program's empty frame) hold the commands. One run of each first (the
 # font cache, the page cache; Pelmor writes its settings file), not
 # counted; then RUNS rounds, each command in turn, of the start-up
 # ("start", the empty frame too) and of the caller and destination editors
-# opened by a click ("callers", "dests"). DIR/watch is the watcher; each
-# run's line goes to DIR/WHAT-NAME.txt.
+# opened by a click ("callers", "dests"). Pelmor and the bare program take
+# turns at going first, so that neither always runs right after the other
+# (a run can leave the machine faster or slower for the next). DIR/watch is
+# the watcher; each run's line goes to DIR/WHAT-NAME.txt.
 run_rounds() {
-  local dir=$1 runs=$2 what name _
+  local dir=$1 runs=$2 what name round
   local names=(pelmor bare empty)
   for name in "${names[@]}"; do
     watch_run "$dir" "$name" >/dev/null
@@ -75,8 +83,10 @@ run_rounds() {
     [ "$what" = callers ] && click=(--click "$callers_button,$main_client")
     [ "$what" = dests ] && click=(--click "$dests_button,$main_client")
     for name in "${names[@]}"; do : >"$dir/$what-$name.txt"; done
-    for _ in $(seq "$runs"); do
-      for name in "${names[@]}"; do
+    for round in $(seq "$runs"); do
+      local order=(pelmor bare empty)
+      [ $((round % 2)) -eq 0 ] && order=(bare pelmor empty)
+      for name in "${order[@]}"; do
         [ "$name" = empty ] && [ "$what" != start ] && continue
         watch_run "$dir" "$name" "${click[@]}" >>"$dir/$what-$name.txt"
       done
@@ -91,17 +101,19 @@ watch_run() {
 }
 
 # pair_figures NAME_A FILE_A NAME_B FILE_B KEY...: for each KEY, the median
-# of each side and the median of the ratios A / B of the runs taken in
-# pairs (line N of FILE_A was run just before line N of FILE_B).
+# of each side, the median of the ratios A / B of the runs taken in pairs
+# (line N of FILE_A and line N of FILE_B were run one after the other) and
+# the middle half of those ratios (from the first to the third quartile).
 pair_figures() {
   local name_a=$1 file_a=$2 name_b=$3 file_b=$4
   shift 4
   local key
-  printf '  %-20s %12s %12s %12s\n' "" "$name_a" "$name_b" "pair ratio"
+  printf '  %-20s %12s %12s %12s %15s\n' "" "$name_a" "$name_b" "pair ratio" "middle half"
   for key in "$@"; do
     paste -d ' ' "$file_a" "$file_b" | awk -v key="$key" "$figures_awk"'
-      { a[NR] = value($0, 0); b[NR] = value($0, 1); r[NR] = a[NR] / b[NR] }
-      END { printf "  %-20s %12s %12s %12.3f\n", key, shown(median(a, NR)), shown(median(b, NR)), median(r, NR) }'
+      { a[NR] = value($0, 0); b[NR] = value($0, 1); r[NR] = a[NR] / b[NR]; s[NR] = r[NR]; t[NR] = r[NR] }
+      END { printf "  %-20s %12s %12s %12.3f %7.3f-%.3f\n", key, shown(median(a, NR)), shown(median(b, NR)),
+                   median(r, NR), quartile(s, NR, 0.25), quartile(t, NR, 0.75) }'
   done
 }
 

@@ -22,7 +22,7 @@
 # are kept running for all runs, so that no run pays for their start.
 set -euo pipefail
 build=$(cd "${1:-build-windows}" && pwd)
-runs="${2:-21}"
+runs="${2:-41}"
 source "$(dirname "$0")/common.sh"
 [ -f "$build/src/Pelmor.exe" ] || { echo "no $build/src/Pelmor.exe: run scripts/test-windows.sh first" >&2; exit 1; }
 [ -f "$build/wineprefix-gui/pelmor-gui-ready" ] || { echo "no window-test prefix in $build: run scripts/test-windows.sh first" >&2; exit 1; }

@@ -16,7 +16,7 @@
 #   bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
-runs="${2:-21}"
+runs="${2:-41}"
 source "$(dirname "$0")/common.sh"
 for program in "$build/src/pelmor" "$build/bench/bare_dialog"; do
   [ -x "$program" ] || { echo "no $program: build $build first" >&2; exit 1; }
