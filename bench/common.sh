@@ -55,13 +55,13 @@ figures_awk='
     for (i = 2; i <= n; i++) { t = v[i]; for (j = i - 1; j >= 1 && v[j] > t; j--) v[j + 1] = v[j]; v[j + 1] = t }
     return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
   }
-  function shown(x) { return sprintf(key ~ /_kb$/ ? "%d KiB" : "%.1f ms", x) }
-  # quartile(V, N, Q): the value of rank ceil(Q * N) in V[1..N], sorted.
-  function quartile(v, n, q,   i, j, t, k) {
-    for (i = 2; i <= n; i++) { t = v[i]; for (j = i - 1; j >= 1 && v[j] > t; j--) v[j + 1] = v[j]; v[j + 1] = t }
+  # rank(V, N, Q): the value of rank ceil(Q * N) in V[1..N], which median
+  # has sorted.
+  function rank(v, n, q,   k) {
     k = int(q * n); if (k < q * n) k++; if (k < 1) k = 1
     return v[k]
-  }'
+  }
+  function shown(x) { return sprintf(key ~ /_kb$/ ? "%d KiB" : "%.1f ms", x) }'
 
 # run_rounds DIR RUNS: the arrays `pelmor`, `bare` and `empty` (the bare
 # program's empty frame) hold the commands. One run of each first (the
@@ -111,9 +111,10 @@ pair_figures() {
   printf '  %-20s %12s %12s %12s %15s\n' "" "$name_a" "$name_b" "pair ratio" "middle half"
   for key in "$@"; do
     paste -d ' ' "$file_a" "$file_b" | awk -v key="$key" "$figures_awk"'
-      { a[NR] = value($0, 0); b[NR] = value($0, 1); r[NR] = a[NR] / b[NR]; s[NR] = r[NR]; t[NR] = r[NR] }
-      END { printf "  %-20s %12s %12s %12.3f %7.3f-%.3f\n", key, shown(median(a, NR)), shown(median(b, NR)),
-                   median(r, NR), quartile(s, NR, 0.25), quartile(t, NR, 0.75) }'
+      { a[NR] = value($0, 0); b[NR] = value($0, 1); r[NR] = a[NR] / b[NR] }
+      END { m = median(r, NR)
+            printf "  %-20s %12s %12s %12.3f %7.3f-%.3f\n", key, shown(median(a, NR)), shown(median(b, NR)),
+                   m, rank(r, NR, 0.25), rank(r, NR, 0.75) }'
   done
 }
 

@@ -5,6 +5,7 @@
 #include "platform/FileIo.h"
 
 #include <iterator>
+#include <optional>
 #include <stdlib.h>
 #include <windows.h>
 
@@ -38,18 +39,26 @@ private:
     HANDLE handle_;
 };
 
-// A regular file on a disk: not a pipe, a console or another device, and
-// not a folder (CreateFileW opens a folder only when asked, but a device
-// can still claim to be one). The attributes alone are asked for:
+// The attributes of a file on a disk; none for a pipe, a console or
+// another device. The attributes alone are asked for:
 // GetFileInformationByHandle wants the volume's serial number too, which
 // under Wine is a round trip to its mount manager (some 1.5 ms a file).
-bool IsRegularFile(HANDLE file)
+std::optional<DWORD> DiskFileAttributes(HANDLE file)
 {
     if (GetFileType(file) != FILE_TYPE_DISK)
-        return false;
+        return std::nullopt;
     FILE_ATTRIBUTE_TAG_INFO info{};
-    return GetFileInformationByHandleEx(file, FileAttributeTagInfo, &info, sizeof info) != 0 &&
-           (info.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    if (!GetFileInformationByHandleEx(file, FileAttributeTagInfo, &info, sizeof info))
+        return std::nullopt;
+    return info.FileAttributes;
+}
+
+// A regular file on a disk: no device, and not a folder (CreateFileW opens
+// a folder only when asked, but a device can still claim to be one).
+bool IsRegularFile(HANDLE file)
+{
+    const std::optional<DWORD> attributes = DiskFileAttributes(file);
+    return attributes && (*attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 bool WriteAll(HANDLE file, std::string_view bytes)
@@ -175,10 +184,10 @@ bool AppendFileBytes(const FilePath& path, std::string_view bytes)
 {
     FileHandle file(CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                 OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-    FILE_ATTRIBUTE_TAG_INFO tag{};
-    if (!file.Valid() || !IsRegularFile(file.Get()) ||
-        !GetFileInformationByHandleEx(file.Get(), FileAttributeTagInfo, &tag, sizeof tag) ||
-        (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
+    if (!file.Valid())
+        return false;
+    const std::optional<DWORD> attributes = DiskFileAttributes(file.Get());
+    if (!attributes || (*attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0)
         return false;
     const bool written = WriteAll(file.Get(), bytes) && FlushFileBuffers(file.Get());
     return file.Close() && written;
