@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPoint>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -88,6 +89,11 @@ public:
         window_.setWindowTitle(Text(dialog.caption));
         window_.setFixedSize(pelmor::DialogUnitsToPixelsX(dialog.cx, base_),
                              pelmor::DialogUnitsToPixelsY(dialog.cy, base_));
+        // Where Pelmor opens its windows at first: the main window at the
+        // screen's top left, an editor at the top left of its owner's
+        // client area, so that the pointer lies on the same part of both
+        // programs' windows.
+        window_.move(owner ? owner->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0));
         for (const ControlTemplate& control : withControls ? dialog.controls : std::span<const ControlTemplate>()) {
             QWidget* widget = Make(control);
             int height = pelmor::DialogUnitsToPixelsY(control.cy, base_);

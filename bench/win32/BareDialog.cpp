@@ -46,7 +46,10 @@ class TemplateWriter {
 public:
     TemplateWriter(const DialogTemplate& dialog, bool withControls)
     {
-        Dword(dialog.win32Style);
+        // Not centred: the window opens where Pelmor.exe's opens at first,
+        // at the screen's top left, so that the pointer lies on the same
+        // part of both programs' windows.
+        Dword(dialog.win32Style & ~pelmor::win32::kDsCenter);
         Dword(dialog.win32ExStyle);
         Word(static_cast<WORD>(withControls ? dialog.controls.size() : 0));
         Word(0);
@@ -145,6 +148,13 @@ INT_PTR CALLBACK ListProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
     if (message == WM_INITDIALOG) {
         const auto* layout = reinterpret_cast<const DialogTemplate*>(lParam);
         const bool dests = layout->id == res::IDD_DIST;
+        // Where Pelmor.exe opens its editors: at the top left of the main
+        // window's client area (Wine's dialog manager puts the frame at
+        // the owner's frame), so that the pointer, still on the button
+        // that opened the editor, is over the same part of both editors.
+        POINT origin{0, 0};
+        ClientToScreen(GetWindow(dialog, GW_OWNER), &origin);
+        SetWindowPos(dialog, nullptr, origin.x, origin.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         const HWND list = Handles(dialog, *layout).at(dests ? res::IDC_DEST_LIST : res::IDC_NAME_LIST);
         SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES,
                      LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
