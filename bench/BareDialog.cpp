@@ -13,6 +13,7 @@
 
 #include "ListLines.h"
 #include "framework/DialogUnits.h"
+#include "framework/qt/QtFittedFont.h"
 #include "res/Dialogs.h"
 #include "res/ResourceIds.h"
 
@@ -234,6 +235,10 @@ int main(int argc, char** argv)
         clock->setText(QDateTime::currentDateTime().toString(QStringLiteral("　yyyy/MM/dd　HH:mm:ss")));
     };
     tick();
+    // The clock's text is wider than its box in the Linux font: like
+    // Pelmor's, it gets the smaller font that keeps it whole (a clock cut
+    // off at the seconds would be another window).
+    clock->setFont(pelmor::FontFitting(clock->font(), clock->text(), clock->contentsRect().width() - 2));
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, tick);
     timer.start(1000);

@@ -12,6 +12,12 @@ namespace pelmor {
 
 namespace {
 
+bool IsInCodeOrder(const std::vector<std::string_view>& keys)
+{
+    return std::is_sorted(keys.begin(), keys.end(),
+                          [](std::string_view a, std::string_view b) { return CodeOrder(a, b) < 0; });
+}
+
 // The table's entries, ordered by `key`.
 void SortByKey(DestTable& table, std::string DestEntry::*key)
 {
@@ -22,6 +28,8 @@ void SortByKey(DestTable& table, std::string DestEntry::*key)
     for (std::size_t i = 0; i < count; ++i)
         keys.push_back(entries[i].*key);
     const std::vector<std::size_t> order = DestOrderOf(keys);
+    if (std::is_sorted(order.begin(), order.end()))
+        return; // in order already: nothing moves
     std::array<DestEntry, kListCapacity> sorted;
     for (std::size_t i = 0; i < count; ++i)
         sorted[i] = std::move(entries[order[i]]);
@@ -33,14 +41,18 @@ void SortByKey(DestTable& table, std::string DestEntry::*key)
 
 std::vector<std::size_t> DestOrderOf(const std::vector<std::string_view>& keys)
 {
+    std::vector<std::size_t> order(keys.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    // A list saved in its order reads back in order: one comparison of
+    // each neighbour, no keys made.
+    if (IsInCodeOrder(keys))
+        return order;
     // CodeOrderKey's plain byte order is the CodeOrder of the texts, so
     // each text is walked once, not at every comparison.
     std::vector<std::string> packed;
     packed.reserve(keys.size());
     for (const std::string_view key : keys)
         packed.push_back(CodeOrderKey(key));
-    std::vector<std::size_t> order(keys.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return packed[a] < packed[b]; });
     return order;

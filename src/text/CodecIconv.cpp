@@ -9,6 +9,7 @@
 #include "text/Utf16.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <iconv.h>
 
@@ -26,24 +27,25 @@ public:
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    // Converts `input`; whatever cannot be converted is replaced by
-    // `replacement`, skipping as many input bytes as `skip` says for the
-    // rest of the input at the refused position.
-    template <typename Skip>
-    std::string Run(std::string_view input, std::string_view replacement, Skip skip)
+    // Converts `input` into code units of type `Unit`; whatever cannot be
+    // converted is replaced by `replacement`, skipping as many input bytes
+    // as `skip` says for the rest of the input at the refused position.
+    template <typename Unit, typename Skip>
+    std::basic_string<Unit> Run(std::string_view input, std::basic_string_view<Unit> replacement, Skip skip)
     {
-        std::string out;
+        std::basic_string<Unit> out;
         if (handle_ == reinterpret_cast<iconv_t>(-1))
             return out;
-        out.reserve(input.size() * 2);
+        out.reserve(input.size() * 2 / sizeof(Unit));
         char* in = const_cast<char*>(input.data());
         std::size_t inLeft = input.size();
-        char buffer[1024];
+        Unit buffer[1024 / sizeof(Unit)];
         while (inLeft > 0) {
-            char* outPtr = buffer;
+            char* outPtr = reinterpret_cast<char*>(buffer);
             std::size_t outLeft = sizeof buffer;
             const std::size_t result = iconv(handle_, &in, &inLeft, &outPtr, &outLeft);
-            out.append(buffer, outPtr);
+            // iconv stops between characters, so between code units.
+            out.append(buffer, reinterpret_cast<Unit*>(outPtr));
             if (result != static_cast<std::size_t>(-1) || errno == E2BIG)
                 continue;
             // EILSEQ or EINVAL (a sequence cut off at the end): replace it.
@@ -60,6 +62,11 @@ private:
     iconv_t handle_;
 };
 
+std::size_t SkipOneByte(std::string_view)
+{
+    return 1;
+}
+
 } // namespace
 
 // Each direction keeps one converter per thread: opening one costs more
@@ -67,7 +74,7 @@ private:
 std::string Cp932ToUtf8(std::string_view cp932)
 {
     thread_local Converter converter("UTF-8", "CP932");
-    return converter.Run(cp932, "\xEF\xBF\xBD", [](std::string_view) { return std::size_t{1}; });
+    return converter.Run<char>(cp932, "\xEF\xBF\xBD", SkipOneByte);
 }
 
 std::string Utf8ToCp932(std::string_view typed)
@@ -75,27 +82,25 @@ std::string Utf8ToCp932(std::string_view typed)
     thread_local Converter converter("CP932", "UTF-8");
     const std::string named = WithCp932Names(typed);
     const std::string_view utf8 = named;
-    std::string cp932 = converter.Run(utf8, "?", Utf8CharacterBytes);
+    std::string cp932 = converter.Run<char>(utf8, "?", Utf8CharacterBytes);
     if (Cp932ToUtf8(cp932) == utf8)
         return cp932;
     cp932.clear();
     for (std::size_t pos = 0; pos < utf8.size();) {
         const std::string_view character = utf8.substr(pos, Utf8CharacterBytes(utf8.substr(pos)));
-        const std::string bytes = converter.Run(character, "?", Utf8CharacterBytes);
+        const std::string bytes = converter.Run<char>(character, "?", Utf8CharacterBytes);
         cp932 += Cp932ToUtf8(bytes) == character ? bytes : std::string("?");
         pos += character.size();
     }
     return cp932;
 }
 
+// Straight into UTF-16 in the machine's byte order, with what the UTF-8
+// direction has: U+FFFD for each byte that is no character.
 std::u16string Cp932ToUtf16(std::string_view cp932)
 {
-    const std::string bytes = Utf8ToUtf16Le(Cp932ToUtf8(cp932));
-    std::u16string utf16(bytes.size() / 2, u'\0');
-    for (std::size_t i = 0; i < utf16.size(); ++i)
-        utf16[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                         static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
-    return utf16;
+    thread_local Converter converter(std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE", "CP932");
+    return converter.Run<char16_t>(cp932, u"\uFFFD", SkipOneByte);
 }
 
 std::string Utf16ToCp932(std::u16string_view utf16)

@@ -28,6 +28,21 @@ int CompareByCode(std::string_view a, std::string_view b, Key key)
     std::size_t pa = 0;
     std::size_t pb = 0;
     for (;;) {
+        // A character of the same bytes in both texts is equal under any
+        // key: it is stepped over undecoded (names often share long
+        // beginnings). A NUL byte ends a text here, so it never is.
+        if (pa < a.size() && pb < b.size() && a[pa] == b[pb] && a[pa] != '\0') {
+            if (!IsLeadByte(static_cast<unsigned char>(a[pa]))) {
+                ++pa;
+                ++pb;
+                continue;
+            }
+            if (pa + 1 < a.size() && pb + 1 < b.size() && a[pa + 1] == b[pb + 1]) {
+                pa += 2;
+                pb += 2;
+                continue;
+            }
+        }
         const unsigned ca = key(NextCharCode(a, pa));
         const unsigned cb = key(NextCharCode(b, pb));
         if (ca != cb)

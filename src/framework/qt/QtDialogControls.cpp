@@ -3,6 +3,7 @@
 #include "framework/qt/QtDialogBackend.h"
 
 #include "framework/AccessibleName.h"
+#include "framework/qt/QtFittedFont.h"
 #include "framework/qt/QtLinkColour.h"
 #include "framework/qt/QtText.h"
 
@@ -214,23 +215,13 @@ int QtDialogBackend::IdOf(const QWidget* widget) const
     return kNoControlId;
 }
 
-// A one-line label whose text is wider than its box in the Linux font (its
-// digits are wider than those of the Windows font the templates were made
-// for) gets a smaller font, down to 9 pixels, so the text stays whole.
+// A one-line label whose text is wider than its box in the Linux font gets
+// a smaller font, so the text stays whole.
 void QtDialogBackend::FitOneLineLabel(QLabel* label) const
 {
     if (label->wordWrap())
         return;
-    QFont font = window_->font();
-    const int room = label->contentsRect().width() - 2;
-    const int width = QFontMetrics(font).horizontalAdvance(label->text());
-    if (width > room && width > 0) {
-        // Text width grows with the font's size: start from the size that
-        // should just fit, and step down while it does not.
-        font.setPixelSize(std::max(9, font.pixelSize() * room / width));
-        while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(label->text()) > room)
-            font.setPixelSize(font.pixelSize() - 1);
-    }
+    const QFont font = FontFitting(window_->font(), label->text(), label->contentsRect().width() - 2);
     if (label->font() != font)
         label->setFont(font);
 }

@@ -9,10 +9,12 @@
 
 namespace pelmor {
 
+// Code page 932 straight to UTF-16, whose units Qt takes as they are (no
+// byte order mark is looked for).
 inline QString ToQString(std::string_view cp932)
 {
-    const std::string utf8 = Cp932ToUtf8(cp932);
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    const std::u16string utf16 = Cp932ToUtf16(cp932);
+    return QString(reinterpret_cast<const QChar*>(utf16.data()), static_cast<qsizetype>(utf16.size()));
 }
 
 // A character that code page 932 cannot hold (an emoji, say) becomes "?",
