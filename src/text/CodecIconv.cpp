@@ -2,7 +2,7 @@
 // for a few characters outside it that it maps one way to a look-alike
 // (U+00A5 to "\\", U+203E to "~", U+301C to the code of U+FF5E, ...): a
 // character is taken only when its code page 932 bytes read back as it.
-// UTF-16 goes through UTF-8 by our own converter.
+// UTF-16 goes to code page 932 through UTF-8 by our own converter.
 #include "text/Codec.h"
 
 #include "text/TextPieces.h"
