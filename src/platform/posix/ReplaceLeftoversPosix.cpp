@@ -18,7 +18,7 @@ void RemoveReplaceLeftovers(std::initializer_list<FilePath> paths)
             const fs::path& entry = it->path();
             const std::string name = entry.filename().string();
             if (std::none_of(fileNames.begin(), fileNames.end(),
-                             [&](const FilePath& fileName) { return IsReplaceTemporaryName(name, fileName.string()); }))
+                             [&](const FilePath& fileName) { return IsReplaceTemporaryName(name, fileName.native()); }))
                 continue;
             // A link or a folder of that name is nothing this program made.
             std::error_code statError;
