@@ -9,21 +9,21 @@ namespace pelmor {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kFieldSeparators = "\t\n";
+// TAB and LF; tested char by char, as a search for either of two
+// characters would call memchr at every byte.
+constexpr bool IsFieldSeparator(char c)
+{
+    return c == '\t' || c == '\n';
+}
 
 // The next field of a destination line: separators before it are skipped,
 // a run of them counts as one. Empty when the line holds no more fields.
 std::string_view NextField(std::string_view& line)
 {
-    const std::size_t start = line.find_first_not_of(kFieldSeparators);
-    if (start == std::string_view::npos) {
-        line = {};
-        return {};
-    }
-    line.remove_prefix(start);
-    const std::size_t end = std::min(line.find_first_of(kFieldSeparators), line.size());
-    const std::string_view field = line.substr(0, end);
-    line.remove_prefix(end);
+    const auto start = std::find_if_not(line.begin(), line.end(), IsFieldSeparator);
+    const auto end = std::find_if(start, line.end(), IsFieldSeparator);
+    const std::string_view field(start, end);
+    line = std::string_view(end, line.end());
     return field;
 }
 

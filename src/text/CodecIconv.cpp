@@ -12,6 +12,7 @@
 #include <bit>
 #include <cerrno>
 #include <iconv.h>
+#include <iterator>
 
 namespace pelmor {
 namespace {
@@ -27,34 +28,50 @@ public:
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    // Converts `input` into code units of type `Unit`; whatever cannot be
-    // converted is replaced by `replacement`, skipping as many input bytes
-    // as `skip` says for the rest of the input at the refused position.
+    // Converts `input` into at most `room` code units of type `Unit` at
+    // `out`, and returns how many it wrote; `input` keeps what did not fit.
+    // Whatever cannot be converted is replaced by `replacement`, skipping
+    // as many input bytes as `skip` says for the rest of the input at the
+    // refused position.
     template <typename Unit, typename Skip>
-    std::basic_string<Unit> Run(std::string_view input, std::basic_string_view<Unit> replacement, Skip skip)
+    std::size_t Convert(std::string_view& input, Unit* out, std::size_t room, std::basic_string_view<Unit> replacement,
+                        Skip skip)
     {
-        std::basic_string<Unit> out;
-        if (handle_ == reinterpret_cast<iconv_t>(-1))
-            return out;
-        out.reserve(input.size() * 2 / sizeof(Unit));
+        if (handle_ == reinterpret_cast<iconv_t>(-1)) {
+            input = {};
+            return 0;
+        }
         char* in = const_cast<char*>(input.data());
         std::size_t inLeft = input.size();
-        Unit buffer[1024 / sizeof(Unit)];
+        char* to = reinterpret_cast<char*>(out);
+        std::size_t toLeft = room * sizeof(Unit);
         while (inLeft > 0) {
-            char* outPtr = reinterpret_cast<char*>(buffer);
-            std::size_t outLeft = sizeof buffer;
-            const std::size_t result = iconv(handle_, &in, &inLeft, &outPtr, &outLeft);
             // iconv stops between characters, so between code units.
-            out.append(buffer, reinterpret_cast<Unit*>(outPtr));
-            if (result != static_cast<std::size_t>(-1) || errno == E2BIG)
+            if (iconv(handle_, &in, &inLeft, &to, &toLeft) != static_cast<std::size_t>(-1))
                 continue;
+            if (errno == E2BIG || toLeft < replacement.size() * sizeof(Unit))
+                break;
             // EILSEQ or EINVAL (a sequence cut off at the end): replace it.
-            out.append(replacement);
+            to = reinterpret_cast<char*>(std::copy(replacement.begin(), replacement.end(), reinterpret_cast<Unit*>(to)));
+            toLeft -= replacement.size() * sizeof(Unit);
             const std::size_t n = std::min(inLeft, skip(std::string_view(in, inLeft)));
             in += n;
             inLeft -= n;
             iconv(handle_, nullptr, nullptr, nullptr, nullptr);
         }
+        input = std::string_view(in, inLeft);
+        return static_cast<std::size_t>(reinterpret_cast<Unit*>(to) - out);
+    }
+
+    // The whole of `input`, converted as Convert does.
+    template <typename Unit, typename Skip>
+    std::basic_string<Unit> Run(std::string_view input, std::basic_string_view<Unit> replacement, Skip skip)
+    {
+        std::basic_string<Unit> out;
+        out.reserve(input.size() * 2 / sizeof(Unit));
+        Unit buffer[1024 / sizeof(Unit)];
+        while (!input.empty())
+            out.append(buffer, Convert(input, buffer, std::size(buffer), replacement, skip));
         return out;
     }
 
@@ -97,10 +114,10 @@ std::string Utf8ToCp932(std::string_view typed)
 
 // Straight into UTF-16 in the machine's byte order, with what the UTF-8
 // direction has: U+FFFD for each byte that is no character.
-std::u16string Cp932ToUtf16(std::string_view cp932)
+std::size_t Cp932ToUtf16(std::string_view cp932, char16_t* out)
 {
     thread_local Converter converter(std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE", "CP932");
-    return converter.Run<char16_t>(cp932, u"\uFFFD", SkipOneByte);
+    return converter.Convert<char16_t>(cp932, out, cp932.size(), u"\uFFFD", SkipOneByte);
 }
 
 std::string Utf16ToCp932(std::u16string_view utf16)

@@ -10,6 +10,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 namespace pelmor {
 namespace {
 
@@ -142,10 +144,10 @@ std::string Utf8ToCp932(std::string_view utf8)
     return WideAsCp932(ToWide(CP_UTF8, utf8, Utf8CharacterBytes, L'?', true));
 }
 
-std::u16string Cp932ToUtf16(std::string_view cp932)
+std::size_t Cp932ToUtf16(std::string_view cp932, char16_t* out)
 {
     const std::wstring wide = ToWide(kCp932, cp932, Cp932CharacterLength, kReplacement, false);
-    return std::u16string(wide.begin(), wide.end());
+    return static_cast<std::size_t>(std::copy(wide.begin(), wide.end(), out) - out);
 }
 
 std::string Utf16ToCp932(std::u16string_view utf16)

@@ -148,10 +148,14 @@ void CPelmorDlg::SaveSettings()
 void CPelmorDlg::RefillSortedCombo(int comboId, NameTable& table)
 {
     ComboResetContent(comboId);
+    bool keptOrder = true;
     for (int i = 0; i < EntriesHeld(table); ++i)
-        ComboAddString(comboId, table.Names[static_cast<std::size_t>(i)]);
-    // The box has put the names in its own order; the table takes it.
+        keptOrder = ComboAddString(comboId, table.Names[static_cast<std::size_t>(i)]) == i && keptOrder;
+    // The box has put the names in its own order; the table takes it (a
+    // list already in that order has nothing to take).
     table.Count = ComboCount(comboId);
+    if (keptOrder)
+        return;
     for (std::int32_t i = 0; i < table.Count; ++i)
         table.Names[static_cast<std::size_t>(i)] = ComboItemText(comboId, i);
 }

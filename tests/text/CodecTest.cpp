@@ -144,6 +144,27 @@ TEST(Codec, Utf16RoundTripsJapaneseTextAndMarksEachFault)
     EXPECT_EQ(Utf16ToCp932(u""), "");
 }
 
+// Text longer than the converter's buffer, with a byte that starts no
+// character at the start, in the middle and cut off at the end: each gives
+// its one U+FFFD wherever the buffer happens to end.
+TEST(Codec, LongTextConvertsWholeWithEachFault)
+{
+    std::string cp932 = "\xA0";
+    std::string utf8 = "\xEF\xBF\xBD";
+    std::u16string utf16 = u"\uFFFD";
+    for (int i = 0; i < 700; ++i) {
+        cp932 += i == 350 ? "\xFF" : "\x82\xA0"; // あ
+        utf8 += i == 350 ? "\xEF\xBF\xBD" : "\xE3\x81\x82";
+        utf16 += i == 350 ? u'\uFFFD' : u'\u3042';
+    }
+    cp932 += "\x88";
+    utf8 += "\xEF\xBF\xBD";
+    utf16 += u'\uFFFD';
+    EXPECT_EQ(Cp932ToUtf8(cp932), utf8);
+    EXPECT_EQ(Cp932ToUtf16(cp932), utf16);
+    EXPECT_EQ(Utf8ToCp932(utf8), "?" + cp932.substr(1, 700) + "?" + cp932.substr(702, 698) + "?");
+}
+
 TEST(Codec, EmptyText)
 {
     EXPECT_EQ(Cp932ToUtf8(""), "");

@@ -107,7 +107,7 @@ private:
     void NameControls();
     QWidget* Widget(int id) const;
     template <typename T>
-    T* As(int id) const { return dynamic_cast<T*>(Widget(id)); }
+    T* As(int id) const { return qobject_cast<T*>(Widget(id)); }
     int IdOf(const QWidget* widget) const;      // the control that `widget` is or is part of
     static bool IsLink(const QWidget* widget);
     void FitOneLineLabel(QLabel* label) const;

@@ -13,8 +13,9 @@ namespace pelmor {
 // byte order mark is looked for).
 inline QString ToQString(std::string_view cp932)
 {
-    const std::u16string utf16 = Cp932ToUtf16(cp932);
-    return QString(reinterpret_cast<const QChar*>(utf16.data()), static_cast<qsizetype>(utf16.size()));
+    QString text(static_cast<qsizetype>(cp932.size()), Qt::Uninitialized);
+    text.truncate(static_cast<qsizetype>(Cp932ToUtf16(cp932, reinterpret_cast<char16_t*>(text.data()))));
+    return text;
 }
 
 // A character that code page 932 cannot hold (an emoji, say) becomes "?",
