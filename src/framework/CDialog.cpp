@@ -400,9 +400,20 @@ const ComboBoxItems* CDialog::ComboItems(int id) const
 
 void CDialog::ComboResetContent(int id)
 {
-    if (ComboBoxItems* items = ComboItems(id))
-        items->Clear();
-    backend_->ComboClear(id);
+    ComboFill(id, {});
+}
+
+bool CDialog::ComboFill(int id, std::span<const std::string_view> texts)
+{
+    ComboBoxItems* items = ComboItems(id);
+    if (!items)
+        return false;
+    items->Clear();
+    bool inOrder = true;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        inOrder = items->Add(texts[i]) == static_cast<int>(i) && inOrder;
+    backend_->ComboSetItems(id, items->Texts());
+    return inOrder;
 }
 
 // The framework decides the place of the item; the back end only inserts

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,9 @@ public:
     // keeps its items in an order that ignores letter case.
     void ComboResetContent(int id);
     int ComboAddString(int id, std::string_view text);     // the item's index
+    // Empties the box and adds `texts` as ComboAddString adds each, in one
+    // step; true when the box holds them in the order given.
+    bool ComboFill(int id, std::span<const std::string_view> texts);
     int ComboCount(int id) const;
     std::string ComboItemText(int id, int index) const;
     int ComboFindStringExact(int id, std::string_view text) const;  // ignoring case; -1: none

@@ -21,6 +21,7 @@ public:
     void Clear() { items_.clear(); }
 
     int Count() const { return static_cast<int>(items_.size()); }
+    const std::vector<std::string>& Texts() const { return items_; }
     // The item's text; empty for an index out of range.
     std::string Text(int index) const;
 

@@ -8,9 +8,10 @@
 // - Combo box order and search. CDialog keeps each box's items (the
 //   Windows order of a sorted box, letter case folded) and finds an item by
 //   its text or a prefix. A back end inserts an item at the index it is
-//   given, creates its boxes unsorted whatever the template says (the
-//   platform's own sort compares differently; on Windows: no CBS_SORT),
-//   and never searches, sorts, completes or adds what is typed by itself.
+//   given, or takes all of a box's items in that order; it creates its
+//   boxes unsorted whatever the template says (the platform's own sort
+//   compares differently; on Windows: no CBS_SORT), and never searches,
+//   sorts, completes or adds what is typed by itself.
 // - Enter and Escape. A back end reports them (KeyPressed) before the
 //   focused control and before the platform's dialog manager sees them (on
 //   Windows: in the message loop, before IsDialogMessage), and passes a key
@@ -44,6 +45,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pelmor {
 
@@ -166,7 +168,9 @@ public:
     virtual int FocusedControl() const = 0;
 
     // Combo box items; CDialog decides their order (see above).
-    virtual void ComboClear(int id) = 0;          // items, selection and edit text
+    // The box holds `items`, in their order, with nothing selected and an
+    // empty edit text.
+    virtual void ComboSetItems(int id, const std::vector<std::string>& items) = 0;
     // Inserts at `index` exactly; selects nothing and keeps the edit text.
     virtual void ComboInsert(int id, int index, std::string_view text) = 0;
     virtual void ComboSetCurrent(int id, int index) = 0;   // -1: none

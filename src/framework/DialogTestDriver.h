@@ -7,7 +7,9 @@
 #include "framework/DialogBackend.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace pelmor {
 
@@ -34,6 +36,8 @@ public:
 
     // Whether the window is shown (and not hidden again since).
     virtual bool IsShown() const = 0;
+    // A combo box's items as its widget holds them, from the top.
+    virtual std::vector<std::string> ComboItemsShown(int id) const = 0;
     // A report list view's columns.
     virtual int ListColumnCount(int id) const = 0;
     virtual ListColumn ListColumnAt(int id, int column) const = 0;

@@ -19,6 +19,8 @@
 
 #include <ctime>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace pelmor {
 
@@ -147,10 +149,8 @@ void CPelmorDlg::SaveSettings()
 
 void CPelmorDlg::RefillSortedCombo(int comboId, NameTable& table)
 {
-    ComboResetContent(comboId);
-    bool keptOrder = true;
-    for (int i = 0; i < EntriesHeld(table); ++i)
-        keptOrder = ComboAddString(comboId, table.Names[static_cast<std::size_t>(i)]) == i && keptOrder;
+    const std::vector<std::string_view> names(table.Names.begin(), table.Names.begin() + EntriesHeld(table));
+    const bool keptOrder = ComboFill(comboId, names);
     // The box has put the names in its own order; the table takes it (a
     // list already in that order has nothing to take).
     table.Count = ComboCount(comboId);
@@ -174,9 +174,10 @@ void CPelmorDlg::RefillBlackCombo()
 // DestList index.
 void CPelmorDlg::RefillDestCombo()
 {
-    ComboResetContent(res::IDC_DEST);
+    std::vector<std::string_view> names;
     for (int i = 0; i < EntriesHeld(DestList); ++i)
-        ComboAddString(res::IDC_DEST, DestList.Entries[static_cast<std::size_t>(i)].Name);
+        names.push_back(DestList.Entries[static_cast<std::size_t>(i)].Name);
+    ComboFill(res::IDC_DEST, names);
 }
 
 void CPelmorDlg::RefreshClock()

@@ -47,6 +47,8 @@ TEST_F(CPelmorDlgTest, StartUpFillsTheBoxesInTheirOrderAndWritesNoListFile)
         EXPECT_EQ(w.BlackList.Names[0], "Ad");
         EXPECT_EQ(Items(w, IDC_DEST), c.destinations);
         EXPECT_EQ(w.DestList.Entries[0].Name, c.destinations[0]) << "box item i is list entry i";
+        for (const int box : {IDC_CALLER, IDC_BLACK, IDC_DEST})
+            EXPECT_EQ(Driver(w)->ComboItemsShown(box), Items(w, box)) << "the widget holds the box's items";
         EXPECT_EQ(w.ComboGetCurSel(IDC_DEST), -1);
         EXPECT_EQ(w.GetText(IDC_CALLER), "");
         EXPECT_EQ(w.FocusedControl(), IDC_DEST);

@@ -69,7 +69,7 @@ public:
     bool Visible(int id) const override;
     void SetFocus(int id) override;
     int FocusedControl() const override;
-    void ComboClear(int id) override;
+    void ComboSetItems(int id, const std::vector<std::string>& items) override;
     void ComboInsert(int id, int index, std::string_view text) override;
     void ComboSetCurrent(int id, int index) override;
     int ComboCurrent(int id) const override;

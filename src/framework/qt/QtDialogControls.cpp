@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -321,14 +322,23 @@ int QtDialogBackend::FocusedControl() const
     return IdOf(window_->isActiveWindow() ? QApplication::focusWidget() : window_->focusWidget());
 }
 
-void QtDialogBackend::ComboClear(int id)
+// All items in one call: the box's model takes them as one insertion,
+// not one (with its signals and its completer's update) per item.
+void QtDialogBackend::ComboSetItems(int id, const std::vector<std::string>& items)
 {
-    if (auto* combo = As<QComboBox>(id)) {
-        combo->clear();
-        combo->setCurrentIndex(-1);
-        if (combo->isEditable())
-            combo->clearEditText();
-    }
+    auto* combo = As<QComboBox>(id);
+    if (!combo)
+        return;
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items.size()));
+    for (const std::string& item : items)
+        texts.append(ToQString(item));
+    combo->clear();
+    combo->addItems(texts);
+    // Qt selects the first item put into an empty box; Windows does not.
+    combo->setCurrentIndex(-1);
+    if (combo->isEditable())
+        combo->clearEditText();
 }
 
 void QtDialogBackend::ComboInsert(int id, int index, std::string_view text)

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -90,6 +91,15 @@ public:
     }
 
     bool IsShown() const override { return b_.window_->isVisible(); }
+
+    std::vector<std::string> ComboItemsShown(int id) const override
+    {
+        std::vector<std::string> items;
+        if (auto* combo = b_.As<QComboBox>(id))
+            for (int i = 0; i < combo->count(); ++i)
+                items.push_back(FromQString(combo->itemText(i)));
+        return items;
+    }
 
     int ListColumnCount(int id) const override
     {

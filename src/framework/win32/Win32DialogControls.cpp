@@ -182,13 +182,15 @@ int Win32DialogBackend::FocusedControl() const
     return IdOf(lastFocus_);
 }
 
-void Win32DialogBackend::ComboClear(int id)
+void Win32DialogBackend::ComboSetItems(int id, const std::vector<std::string>& items)
 {
     if (!IsKind(id, {ControlKind::DropDownCombo, ControlKind::DropListCombo}))
         return;
     SendMessageW(Control(id), CB_RESETCONTENT, 0, 0);
     if (KindOf(id) == ControlKind::DropDownCombo)
         SetWindowTextW(Control(id), L"");
+    for (std::size_t i = 0; i < items.size(); ++i)
+        ComboInsert(id, static_cast<int>(i), items[i]);
 }
 
 void Win32DialogBackend::ComboInsert(int id, int index, std::string_view text)

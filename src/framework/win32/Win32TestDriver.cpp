@@ -118,6 +118,19 @@ public:
 
     bool IsShown() const override { return b_.hwnd_ && (GetWindowLongPtrW(b_.hwnd_, GWL_STYLE) & WS_VISIBLE); }
 
+    std::vector<std::string> ComboItemsShown(int id) const override
+    {
+        std::vector<std::string> items;
+        HWND combo = b_.Control(id);
+        const LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
+        for (LRESULT i = 0; i < count; ++i) {
+            std::wstring text(static_cast<std::size_t>(SendMessageW(combo, CB_GETLBTEXTLEN, i, 0)), L'\0');
+            SendMessageW(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
+            items.push_back(WideToCp932(text));
+        }
+        return items;
+    }
+
     int ListColumnCount(int id) const override { return b_.ListColumnCount(id); }
 
     ListColumn ListColumnAt(int id, int column) const override
