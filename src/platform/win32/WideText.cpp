@@ -8,8 +8,9 @@ static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows' wide text is UTF-16
 
 std::wstring Cp932ToWide(std::string_view cp932)
 {
-    const std::u16string utf16 = Cp932ToUtf16(cp932);
-    return std::wstring(utf16.begin(), utf16.end());
+    std::wstring wide(cp932.size(), L'\0');
+    wide.resize(Cp932ToUtf16(cp932, reinterpret_cast<char16_t*>(wide.data())));
+    return wide;
 }
 
 std::string WideToCp932(std::wstring_view wide)
