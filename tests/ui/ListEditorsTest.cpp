@@ -120,6 +120,8 @@ protected:
         Then([](CDialog& input) { Driver(input)->UserClick(kIdCancel); });
     }
 
+    static constexpr int kInputFocusTimer = 1;
+
     std::vector<std::string> messages;
     std::vector<std::string> opened;  // what each input dialog showed when it opened
     std::deque<Step> steps;
@@ -137,6 +139,12 @@ private:
         }
         const Step step = std::move(steps.front());
         steps.pop_front();
+        // The dialog's focus timer ticks first, as it has for a person who
+        // acts a tenth of a second after the dialog opened: on a slow run
+        // its tick would otherwise come in the middle of a step and move
+        // the focus under it.
+        if (Driver(input)->TimerPeriod(kInputFocusTimer) > 0)
+            Driver(input)->FireTimer(kInputFocusTimer);
         step(input);
         if (!input.HasEnded()) {
             ADD_FAILURE() << "the input dialog was left open";
