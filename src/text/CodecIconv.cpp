@@ -63,13 +63,13 @@ public:
         return static_cast<std::size_t>(reinterpret_cast<Unit*>(to) - out);
     }
 
-    // The whole of `input`, converted as Convert does.
-    template <typename Unit, typename Skip>
-    std::basic_string<Unit> Run(std::string_view input, std::basic_string_view<Unit> replacement, Skip skip)
+    // The whole of `input` in bytes, converted as Convert does.
+    template <typename Skip>
+    std::string Run(std::string_view input, std::string_view replacement, Skip skip)
     {
-        std::basic_string<Unit> out;
-        out.reserve(input.size() * 2 / sizeof(Unit));
-        Unit buffer[1024 / sizeof(Unit)];
+        std::string out;
+        out.reserve(input.size() * 2);
+        char buffer[1024];
         while (!input.empty())
             out.append(buffer, Convert(input, buffer, std::size(buffer), replacement, skip));
         return out;
@@ -91,7 +91,7 @@ std::size_t SkipOneByte(std::string_view)
 std::string Cp932ToUtf8(std::string_view cp932)
 {
     thread_local Converter converter("UTF-8", "CP932");
-    return converter.Run<char>(cp932, "\xEF\xBF\xBD", SkipOneByte);
+    return converter.Run(cp932, "\xEF\xBF\xBD", SkipOneByte);
 }
 
 std::string Utf8ToCp932(std::string_view typed)
@@ -99,13 +99,13 @@ std::string Utf8ToCp932(std::string_view typed)
     thread_local Converter converter("CP932", "UTF-8");
     const std::string named = WithCp932Names(typed);
     const std::string_view utf8 = named;
-    std::string cp932 = converter.Run<char>(utf8, "?", Utf8CharacterBytes);
+    std::string cp932 = converter.Run(utf8, "?", Utf8CharacterBytes);
     if (Cp932ToUtf8(cp932) == utf8)
         return cp932;
     cp932.clear();
     for (std::size_t pos = 0; pos < utf8.size();) {
         const std::string_view character = utf8.substr(pos, Utf8CharacterBytes(utf8.substr(pos)));
-        const std::string bytes = converter.Run<char>(character, "?", Utf8CharacterBytes);
+        const std::string bytes = converter.Run(character, "?", Utf8CharacterBytes);
         cp932 += Cp932ToUtf8(bytes) == character ? bytes : std::string("?");
         pos += character.size();
     }

@@ -23,6 +23,9 @@ using test::Driver;
 using test::MakeDestTable;
 using test::MakeNameTable;
 
+// The input dialogs' timer that moves the focus into their edit.
+constexpr int kInputFocusTimer = 1;
+
 std::string Message(int id)
 {
     return std::string(LoadText(id));
@@ -119,8 +122,6 @@ protected:
     {
         Then([](CDialog& input) { Driver(input)->UserClick(kIdCancel); });
     }
-
-    static constexpr int kInputFocusTimer = 1;
 
     std::vector<std::string> messages;
     std::vector<std::string> opened;  // what each input dialog showed when it opened
@@ -478,14 +479,13 @@ TEST_F(ListEditorsTest, InputDialogsTakeEnterAsOkAndEscapeAsCancel)
 template <typename Input>
 void ExpectTheTimerMovesTheFocusTo(int editId)
 {
-    constexpr int kFocusTimer = 1;
     Input input(nullptr);
     input.Create();
     EXPECT_EQ(input.FocusedControl(), kIdOk);
-    EXPECT_EQ(Driver(input)->TimerPeriod(kFocusTimer), 100);
-    Driver(input)->FireTimer(kFocusTimer);
+    EXPECT_EQ(Driver(input)->TimerPeriod(kInputFocusTimer), 100);
+    Driver(input)->FireTimer(kInputFocusTimer);
     EXPECT_EQ(input.FocusedControl(), editId);
-    EXPECT_EQ(Driver(input)->TimerPeriod(kFocusTimer), 0) << "the timer stops after its one tick";
+    EXPECT_EQ(Driver(input)->TimerPeriod(kInputFocusTimer), 0) << "the timer stops after its one tick";
     input.Destroy();
 }
 
