@@ -549,11 +549,6 @@ void CDialog::MoveWindow(std::int32_t x, std::int32_t y)
     moved_ = true;
 }
 
-void CDialog::SetWindowIcon()
-{
-    backend_->SetWindowIcon();
-}
-
 void CDialog::AppendSystemMenuSeparator()
 {
     backend_->AppendSystemMenuSeparator();

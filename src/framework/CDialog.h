@@ -103,7 +103,6 @@ public:
     // Places the window's outer frame at x, y; the size stays the
     // template's. Called in OnInitDialog, it sets where the window opens.
     void MoveWindow(std::int32_t x, std::int32_t y);
-    void SetWindowIcon();
     void AppendSystemMenuSeparator();
     void AppendSystemMenuItem(unsigned command, std::string_view text);
     void MakeLink(int id);

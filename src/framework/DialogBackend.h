@@ -114,7 +114,6 @@ public:
     // Puts the frame's top left at x, y; the size stays the template's.
     // Neither shows, raises nor activates the window.
     virtual void Move(std::int32_t x, std::int32_t y) = 0;
-    virtual void SetWindowIcon() = 0;             // the program's icon
     // The window menu: the window's own entries (minimise, close) first,
     // then these, in the order appended.
     virtual void AppendSystemMenuSeparator() = 0;

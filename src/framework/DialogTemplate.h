@@ -26,7 +26,7 @@ enum class ControlKind {
 };
 
 // The number of the program's icon among its resources: the picture of an
-// Icon control and the windows' icon (SetWindowIcon).
+// Icon control and the icon of a window with dialogstyle::ProgramIcon.
 constexpr int kProgramIconId = 128;
 
 // Control styles, as bits.
@@ -59,6 +59,7 @@ namespace dialogstyle {
 constexpr std::uint32_t MinimizeBox = 1u << 0;
 constexpr std::uint32_t AppWindow = 1u << 1;      // has a taskbar button
 constexpr std::uint32_t CenterOnOwner = 1u << 2;  // else placed at 0,0 of the owner's client area
+constexpr std::uint32_t ProgramIcon = 1u << 3;    // the program's icon, from the window's creation on
 } // namespace dialogstyle
 
 constexpr int kNoControlId = -1;

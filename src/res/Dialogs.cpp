@@ -145,7 +145,7 @@ constexpr std::array kDialogs = {
     DialogTemplate{IDD_ABOUTBOX, "バージョン情報", 191, 103, kDialogFont, kDialogPointSize, CenterOnOwner, kAbout,
                    kModalDialog},
     DialogTemplate{IDD_PELMOR_DIALOG, "ペルモア", 207, 421, kDialogFont, kDialogPointSize,
-                   MinimizeBox | AppWindow | CenterOnOwner, kMain, kMainWindowStyle, win32::kExAppWindow},
+                   MinimizeBox | AppWindow | CenterOnOwner | ProgramIcon, kMain, kMainWindowStyle, win32::kExAppWindow},
     DialogTemplate{IDD_LIST_CUSTOM, "リスト", 170, 269, kDialogFont, kDialogPointSize, 0, kListCustom, kModalDialog},
     DialogTemplate{IDD_INPUT_LIST, "名称入力", 170, 52, kDialogFont, kDialogPointSize, 0, kInputList, kModalDialog},
     DialogTemplate{IDD_DIST, "宛先リスト", 170, 269, kDialogFont, kDialogPointSize, 0, kDist, kModalDialog},

@@ -97,7 +97,8 @@ bool CPelmorDlg::OnInitDialog()
     CDialog::OnInitDialog();
 
     AddSystemMenuEntries(settings_.ReadDonationsLink());
-    SetWindowIcon();
+    // The window's icon came with the window (its template's ProgramIcon):
+    // set before the window has a place on the screen, it costs least.
     RestoreWindowPosition();
     const std::int32_t deliveryMode = settings_.ReadDeliveryMode();
     SortByName = settings_.ReadSortByName();

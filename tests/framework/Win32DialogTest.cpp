@@ -198,12 +198,12 @@ TEST(Win32Dialog, TheSessionsEndRunsTheDestroyHandlingBeforeTheMessageReturns)
     }
 }
 
-// Dragged while minimised, the window shows the program's large icon.
+// The main window has the program's icons from its creation; dragged
+// while minimised, it shows the large one.
 TEST(Win32Dialog, TheMinimisedWindowsDragIconIsTheProgramsIcon)
 {
     CDialog dialog(DialogTemplateOf(IDD_PELMOR_DIALOG), nullptr);
     dialog.Create();
-    dialog.SetWindowIcon();
     HWND window = WindowOf(dialog);
     const LRESULT icon = SendMessageW(window, WM_GETICON, ICON_BIG, 0);
     EXPECT_NE(icon, 0);

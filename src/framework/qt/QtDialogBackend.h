@@ -48,7 +48,6 @@ public:
     Rect NormalRect() const override;
     Rect ClientRect() const override;
     void Move(std::int32_t x, std::int32_t y) override;
-    void SetWindowIcon() override;
     void AppendSystemMenuSeparator() override;
     void AppendSystemMenuItem(unsigned command, std::string_view text) override;
     void DefaultSystemCommand(unsigned command) override;

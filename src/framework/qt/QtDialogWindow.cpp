@@ -98,6 +98,8 @@ QtDialogBackend::QtDialogBackend(const DialogTemplate& dialog, DialogEvents& eve
         flags |= Qt::WindowMinimizeButtonHint;
     window_->setWindowFlags(flags);
     window_->setWindowTitle(ToQString(dialog.caption));
+    if (dialog.styles & dialogstyle::ProgramIcon)
+        window_->setWindowIcon(ProgramIcon());
     window_->setFixedSize(DialogUnitsToPixelsX(dialog.cx, base_), DialogUnitsToPixelsY(dialog.cy, base_));
 
     // The window's own commands come first in its menu, as on Windows.
@@ -166,11 +168,6 @@ void QtDialogBackend::KeepFrameOnScreen()
     const FramePosition at = FrameOnScreen(outer, VirtualScreenRect());
     if (at != FramePosition{outer.left, outer.top})
         window_->move(at.x, at.y);
-}
-
-void QtDialogBackend::SetWindowIcon()
-{
-    window_->setWindowIcon(ProgramIcon());
 }
 
 void QtDialogBackend::AppendSystemMenuSeparator()

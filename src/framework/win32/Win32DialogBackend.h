@@ -60,7 +60,6 @@ public:
     Rect NormalRect() const override;
     Rect ClientRect() const override;
     void Move(std::int32_t x, std::int32_t y) override;
-    void SetWindowIcon() override;
     void AppendSystemMenuSeparator() override;
     void AppendSystemMenuItem(unsigned command, std::string_view text) override;
     void DefaultSystemCommand(unsigned command) override;
@@ -123,6 +122,8 @@ private:
 
     static std::map<HWND, Win32DialogBackend*>& OpenDialogs();  // the UI thread's, by window
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // Gives a window of dialogstyle::ProgramIcon its icons as it is created.
+    static LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam);
     // The dialog manager (Win32DialogManager.cpp).
     INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     bool PaintMinimized();

@@ -23,6 +23,8 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 namespace pelmor {
 
 std::map<HWND, Win32DialogBackend*>& Win32DialogBackend::OpenDialogs()
@@ -98,7 +100,11 @@ INT_PTR CALLBACK Win32DialogBackend::DialogProc(HWND hwnd, UINT message, WPARAM 
         auto* self = reinterpret_cast<Win32DialogBackend*>(lParam);
         self->hwnd_ = hwnd;
         self->KeepControlHandles();
-        self->dpi_ = win32::WindowDpi(hwnd);
+        // Icons given at the window's creation were made at the scale of
+        // that moment.
+        const UINT iconsDpi = std::exchange(self->dpi_, win32::WindowDpi(hwnd));
+        if (self->icon_ && iconsDpi != self->dpi_)
+            self->LoadWindowIcons();
         SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
         OpenDialogs()[hwnd] = self;
         return FALSE;

@@ -3,12 +3,14 @@
 // shown once, its window menu, the modal run, timers and the warning box.
 #include "framework/win32/Win32DialogBackend.h"
 #include "framework/win32/Win32AccessibleNames.h"
+#include "framework/win32/Win32Dpi.h"
 #include "platform/FilePath.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace pelmor {
@@ -137,7 +139,31 @@ Rect ToRect(const RECT& r)
     return {r.left, r.top, r.right, r.bottom};
 }
 
+// The window that is to have the program's icons, while it is being
+// created, and the hook that waits for it.
+thread_local Win32DialogBackend* iconsPending = nullptr;
+thread_local HHOOK creationHook = nullptr;
+
 } // namespace
+
+// The icons are given before the window has a place on the screen: under
+// Wine, each icon given later makes the X11 driver convert the pictures
+// into the X window's properties again, some 5 ms at start-up. The dialog
+// window is the first created; the hook is gone before its controls come.
+LRESULT CALLBACK Win32DialogBackend::CreationHook(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto window = reinterpret_cast<HWND>(wParam);
+    if (code != HCBT_CREATEWND || !iconsPending ||
+        GetClassLongW(window, GCW_ATOM) != reinterpret_cast<ULONG_PTR>(WC_DIALOG))
+        return CallNextHookEx(creationHook, code, wParam, lParam);
+    Win32DialogBackend* self = std::exchange(iconsPending, nullptr);
+    self->hwnd_ = window;
+    self->dpi_ = win32::WindowDpi(window);
+    self->LoadWindowIcons();
+    const LRESULT result = CallNextHookEx(creationHook, code, wParam, lParam);
+    UnhookWindowsHookEx(std::exchange(creationHook, nullptr));
+    return result;
+}
 
 Win32DialogBackend::Win32DialogBackend(const DialogTemplate& dialog, DialogEvents& events, Win32DialogBackend* owner)
     : events_(events), owner_(owner ? owner->Window() : nullptr), templateControls_(dialog.controls)
@@ -154,8 +180,16 @@ Win32DialogBackend::Win32DialogBackend(const DialogTemplate& dialog, DialogEvent
         else
             ++i;
     const std::vector<DWORD> memory = BuildTemplate(dialog);
+    if (dialog.styles & dialogstyle::ProgramIcon) {
+        iconsPending = this;
+        creationHook = SetWindowsHookExW(WH_CBT, &Win32DialogBackend::CreationHook, nullptr, GetCurrentThreadId());
+    }
     hwnd_ = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(memory.data()),
                                        owner_, &Win32DialogBackend::DialogProc, reinterpret_cast<LPARAM>(this));
+    // Where no dialog window was made, the hook is still waiting.
+    iconsPending = nullptr;
+    if (creationHook)
+        UnhookWindowsHookEx(std::exchange(creationHook, nullptr));
     if (hwnd_) {
         SetUpControls(dialog);
         AnnotateForScreenReader();
@@ -227,11 +261,6 @@ Rect Win32DialogBackend::ClientRect() const
     GetClientRect(hwnd_, &area);
     MapWindowPoints(hwnd_, nullptr, reinterpret_cast<POINT*>(&area), 2);
     return ToRect(area);
-}
-
-void Win32DialogBackend::SetWindowIcon()
-{
-    LoadWindowIcons();
 }
 
 void Win32DialogBackend::AppendSystemMenuSeparator()

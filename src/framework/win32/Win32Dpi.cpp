@@ -86,10 +86,12 @@ void Win32DialogBackend::LoadWindowIcons()
 {
     HICON big = LoadProgramIcon(win32::IconSize(false, dpi_));
     HICON little = LoadProgramIcon(win32::IconSize(true, dpi_));
-    if (big)
-        SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+    // The small one first: given the big one alone, the system makes a
+    // small copy of it, to be thrown away at once.
     if (little)
         SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(little));
+    if (big)
+        SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
     Replace(icon_, big);
     Replace(smallIcon_, little);
 }
