@@ -10,28 +10,21 @@
 
 #include <windows.h>
 
-#include <algorithm>
-
 namespace pelmor {
 namespace {
 
 constexpr UINT kCp932 = 932;
 constexpr wchar_t kReplacement = 0xFFFD;
 
-// Appends the UTF-16 text of `bytes` in `codePage`; false (and nothing
-// appended) when any sequence in it is invalid or undefined.
-bool AppendWide(UINT codePage, std::string_view bytes, std::wstring& out)
+// Writes the UTF-16 text of `bytes` (not empty) in `codePage` at `out`,
+// which has room for bytes.size() units: neither code page 932 nor UTF-8
+// gives more units than bytes. Returns the units written; 0 when any
+// sequence in it is invalid or undefined.
+std::size_t WriteWide(UINT codePage, std::string_view bytes, wchar_t* out)
 {
-    if (bytes.empty())
-        return true;
     const int size = static_cast<int>(bytes.size());
-    const int length = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), size, nullptr, 0);
-    if (length <= 0)
-        return false;
-    const std::size_t start = out.size();
-    out.resize(start + static_cast<std::size_t>(length));
-    MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), size, out.data() + start, length);
-    return true;
+    const int length = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), size, out, size);
+    return length > 0 ? static_cast<std::size_t>(length) : 0;
 }
 
 // Appends `wide` in `codePage`. Where code page 932 has no character,
@@ -68,28 +61,42 @@ std::size_t Cp932CharacterLength(std::string_view rest)
 // for none) and converts, else character by character. A character that
 // does not convert gives `replacement` and gives up all its bytes when
 // `dropWholeCharacter`, else only its first byte, and the next byte starts
-// afresh (what iconv does with code page 932).
+// afresh (what iconv does with code page 932). Written at `out`, which has
+// room for text.size() units; returns the units written.
 template <typename Length>
-std::wstring ToWide(UINT codePage, std::string_view text, Length length, wchar_t replacement,
-                    bool dropWholeCharacter)
+std::size_t ToWide(UINT codePage, std::string_view text, Length length, wchar_t replacement,
+                   bool dropWholeCharacter, wchar_t* out)
 {
-    std::wstring wide;
-    wide.reserve(text.size());
+    if (text.empty())
+        return 0;
     bool wellFormed = true;
     for (std::size_t pos = 0, n = 0; wellFormed && pos < text.size(); pos += n)
         wellFormed = (n = length(text.substr(pos))) > 0;
-    if (wellFormed && AppendWide(codePage, text, wide))
-        return wide;
-    wide.clear();
+    if (wellFormed)
+        if (const std::size_t written = WriteWide(codePage, text, out))
+            return written;
+    // Each step writes no more units than the bytes it takes.
+    std::size_t written = 0;
     for (std::size_t pos = 0; pos < text.size();) {
         const std::size_t n = length(text.substr(pos));
-        if (n > 0 && AppendWide(codePage, text.substr(pos, n), wide)) {
+        const std::size_t units = n > 0 ? WriteWide(codePage, text.substr(pos, n), out + written) : 0;
+        if (units > 0) {
+            written += units;
             pos += n;
         } else {
-            wide += replacement;
+            out[written++] = replacement;
             pos += dropWholeCharacter && n > 0 ? n : 1;
         }
     }
+    return written;
+}
+
+template <typename Length>
+std::wstring ToWideString(UINT codePage, std::string_view text, Length length, wchar_t replacement,
+                          bool dropWholeCharacter)
+{
+    std::wstring wide(text.size(), L'\0');
+    wide.resize(ToWide(codePage, text, length, replacement, dropWholeCharacter, wide.data()));
     return wide;
 }
 
@@ -135,19 +142,20 @@ std::string WideAsCp932(std::wstring typed)
 std::string Cp932ToUtf8(std::string_view cp932)
 {
     std::string utf8;
-    AppendNarrow(CP_UTF8, ToWide(kCp932, cp932, Cp932CharacterLength, kReplacement, false), utf8, nullptr);
+    AppendNarrow(CP_UTF8, ToWideString(kCp932, cp932, Cp932CharacterLength, kReplacement, false), utf8, nullptr);
     return utf8;
 }
 
 std::string Utf8ToCp932(std::string_view utf8)
 {
-    return WideAsCp932(ToWide(CP_UTF8, utf8, Utf8CharacterBytes, L'?', true));
+    return WideAsCp932(ToWideString(CP_UTF8, utf8, Utf8CharacterBytes, L'?', true));
 }
 
+// Straight into the caller's units: wchar_t is UTF-16 on Windows.
 std::size_t Cp932ToUtf16(std::string_view cp932, char16_t* out)
 {
-    const std::wstring wide = ToWide(kCp932, cp932, Cp932CharacterLength, kReplacement, false);
-    return static_cast<std::size_t>(std::copy(wide.begin(), wide.end(), out) - out);
+    static_assert(sizeof(wchar_t) == sizeof(char16_t));
+    return ToWide(kCp932, cp932, Cp932CharacterLength, kReplacement, false, reinterpret_cast<wchar_t*>(out));
 }
 
 std::string Utf16ToCp932(std::u16string_view utf16)
